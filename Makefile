@@ -1,0 +1,32 @@
+# Short commands; everything builds in build/ with CMake and Ninja.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup build run edit tutor test clean
+
+all: build
+
+# Installs what the build and the tests need when it is missing (Debian).
+setup:
+	@sh tools/setup.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd demo && ../$(BUILD)/ombi
+
+edit: build
+	cd demo && ../$(BUILD)/ombiedit
+
+tutor: build
+	cd demo && ../$(BUILD)/ombitut
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

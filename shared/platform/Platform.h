@@ -1,0 +1,99 @@
+#pragma once
+// Everything the programs reach of the machine: screen cells, keys, mouse,
+// clock, sound, waiting and the end of the program. Nothing else touches the
+// terminal, the real clock or exit().
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/platform/KeyNames.h"
+#include "shared/platform/TextScreen.h"
+
+namespace ombi {
+
+struct TimeOfDay {
+  int hour = 0, minute = 0, second = 0, hundredth = 0;
+};
+
+struct Date {
+  int year = 2026, month = 1, day = 1;
+};
+
+// Counts of mouse driver calls, so tests can check none was made without a mouse.
+struct MouseCallCounts {
+  int reset = 0, show = 0, hide = 0, read = 0;
+  int Total() const { return reset + show + hide + read; }
+};
+
+class Platform {
+ public:
+  explicit Platform(std::vector<std::string> args) : args_(std::move(args)) {}
+  virtual ~Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  TextScreen& Screen() { return screen_; }
+  const TextScreen& Screen() const { return screen_; }
+
+  // The command-line arguments, program name excluded.
+  const std::vector<std::string>& Args() const { return args_; }
+
+  // Keys: an extended key arrives as 0 then its scan code.
+  virtual bool KeyWaiting() = 0;
+  virtual uint8_t ReadKey() = 0;  // waits for a byte when none is waiting
+  // Shift state that came with the last key read (kLeftShift...).
+  virtual uint8_t ShiftState() = 0;
+
+  // Blocks until a key or a mouse change arrives or timeoutMs passes (a negative
+  // timeout waits for ever). True when input arrived. The screen is flushed first.
+  virtual bool WaitInput(int timeoutMs) = 0;
+  // Waits, flushing the screen first. Input that arrives meanwhile stays waiting.
+  virtual void Delay(int ms) = 0;
+  // Sends pending screen changes to the user.
+  virtual void Flush() = 0;
+
+  // Mouse driver: positions in pixel units, 8 per cell.
+  virtual bool MouseReset() = 0;
+  virtual void MouseShow() = 0;
+  virtual void MouseHide() = 0;
+  virtual int MouseButtons() = 0;
+  virtual int MouseX() = 0;
+  virtual int MouseY() = 0;
+  const MouseCallCounts& MouseCalls() const { return mouseCalls_; }
+
+  // Time and sound.
+  virtual TimeOfDay Now() = 0;
+  virtual Date Today() = 0;
+  virtual void Tone(int hertz) = 0;
+  virtual void NoTone() = 0;
+  virtual void Bell() = 0;
+
+  // Ends the program: restores the terminal (or ends a scripted run).
+  [[noreturn]] virtual void Exit(int code) = 0;
+
+  // Memory figures for the start-up messages, in bytes.
+  virtual long FreeMemory() = 0;
+  // True on a monochrome adapter (the screen-save segment choice).
+  virtual bool Monochrome() { return false; }
+
+  // Run before the program is ended by a hang-up or a termination request,
+  // so that results in memory can be written.
+  void SetHangupHandler(std::function<void()> f) { hangup_ = std::move(f); }
+
+ protected:
+  void RunHangupHandler() {
+    auto f = std::move(hangup_);
+    hangup_ = nullptr;
+    if (f) f();
+  }
+
+  MouseCallCounts mouseCalls_;
+
+ private:
+  std::vector<std::string> args_;
+  TextScreen screen_;
+  std::function<void()> hangup_;
+};
+
+}  // namespace ombi

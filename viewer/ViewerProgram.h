@@ -1,0 +1,9 @@
+#pragma once
+#include "shared/platform/Platform.h"
+
+namespace ombi {
+
+// The whole program on a platform; gives the exit code.
+int RunViewerProgram(Platform& platform);
+
+}  // namespace ombi

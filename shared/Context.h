@@ -1,0 +1,26 @@
+#pragma once
+// The program context: every program-wide structure of one running program.
+// A program creates one at its start and passes it to every routine, so that
+// several runs in one process share nothing.
+#include <random>
+
+#include "shared/lesson/Startup.h"
+#include "shared/platform/Platform.h"
+#include "shared/screen/ScreenState.h"
+
+namespace ombi {
+
+struct Context {
+  explicit Context(Platform& p) : platform(p) {}
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  TextScreen& Scr() { return platform.Screen(); }
+
+  Platform& platform;
+  Settings settings;   // start-up
+  ScreenState screen;  // windows, roles, mouse, buttons, clock, screen save
+  std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
+};
+
+}  // namespace ombi

@@ -1,0 +1,60 @@
+#pragma once
+// The screen kit's program-wide state.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shared/platform/TextScreen.h"
+
+namespace ombi {
+
+// One slot of a program's button table.
+struct MenuItem {
+  int left = 0, top = 0, height = 0, width = 0;
+  std::string label;  // at most 12 characters
+  int colour = 0;
+  uint8_t keyKind = 0;  // 0 ordinary key, 1 extended key
+  uint8_t keyCode = 0;
+  bool defined = false;
+};
+
+constexpr int kButtonSlots = 20;
+
+struct ClockState {
+  uint32_t callCounter = 0;
+  uint32_t throttle = 2;
+  bool calibrating = true;
+  uint16_t lastReading = 0;
+  uint8_t mode = 0;          // 0 time of day, 2 stopwatch running
+  int32_t stopwatchStart = 0;  // seconds since midnight
+  long stopwatchDay = 0;       // days elapsed at the start, for runs across midnight
+  long lastRedrawCs = -1;      // time-based throttle: last redraw in hundredths
+};
+
+struct ScreenSaveState {
+  bool saved = false;
+  bool monochrome = false;
+  std::vector<Cell> savedPicture;    // rows 3 to 22
+  std::vector<Cell> coveredPicture;  // what a review covers
+};
+
+struct ScreenState {
+  // Remembered window (screen coordinates).
+  int winLeft = 1, winTop = 1, winRight = kScreenCols, winBottom = kScreenRows;
+  int currentRole = 0, previousRole = 0;
+  // Mouse and cursor.
+  bool mouseInUse = false;
+  int clickCol = 0, clickRow = 0;  // cell of the last click in the pickers
+  CursorShape savedShape;
+  // Menu bar.
+  std::array<MenuItem, kButtonSlots + 1> buttons{};  // slots 1 to 20
+  uint8_t lastKeyKind = 0, lastKeyCode = 0;
+  // HoldCursor.
+  int heldCol = 1, heldRow = 1;
+  ClockState clock;
+  ScreenSaveState save;
+  // Stopwatch day counter: today's days since an epoch, for midnight runs.
+};
+
+}  // namespace ombi

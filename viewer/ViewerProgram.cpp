@@ -1,9 +1,25 @@
 #include "viewer/ViewerProgram.h"
 
+#include "shared/Context.h"
+#include "shared/screen/MainFrame.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+
 namespace ombi {
 
 int RunViewerProgram(Platform& platform) {
-  (void)platform;
+  Context ctx(platform);
+  RunStartup(ctx);
+  InitMouseAndCursor(ctx);
+  DefineStudentButtons(ctx);
+  DrawMainFrame(ctx);
+  DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
+  WriteAt(ctx, 36, 8, "O.M.B.I");
+  WriteAt(ctx, 36, 10, " tuteur");
+  WriteAt(ctx, 3, 21, "v 1.52 janv 95");
+  WaitContinue(ctx);
+  ClearBottomArea(ctx);
   return 0;
 }
 

@@ -77,6 +77,11 @@ class Platform {
   // True on a monochrome adapter (the screen-save segment choice).
   virtual bool Monochrome() { return false; }
 
+  // Asks that the screen's text stay readable after the program ends (the
+  // usage screen, a fatal error): the terminal prints it on the main screen.
+  void KeepScreenOnExit() { keepScreenOnExit_ = true; }
+  bool KeepsScreenOnExit() const { return keepScreenOnExit_; }
+
   // Run before the program is ended by a hang-up or a termination request,
   // so that results in memory can be written.
   void SetHangupHandler(std::function<void()> f) { hangup_ = std::move(f); }
@@ -94,6 +99,7 @@ class Platform {
   std::vector<std::string> args_;
   TextScreen screen_;
   std::function<void()> hangup_;
+  bool keepScreenOnExit_ = false;
 };
 
 }  // namespace ombi

@@ -1,0 +1,167 @@
+#include "shared/screen/Menu.h"
+
+#include "shared/Context.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/KeyNames.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+
+namespace ombi {
+namespace {
+
+void DrawButtonShape(Context& ctx, int left, int top, int width, int height, int colour,
+                     std::string_view label, int style) {
+  DrawFrame(ctx, left, top, width, height, colour, style);
+  WriteAt(ctx, left + (width - static_cast<int>(label.size())) / 2, top + 1, label);
+}
+
+}  // namespace
+
+void DefineButton(Context& ctx, int n, int left, int top, int width, int height, int colour,
+                  std::string_view label, std::string_view hotKey) {
+  if (n < 1 || n > kButtonSlots) return;
+  MenuItem& b = ctx.screen.buttons[n];
+  b.left = left;
+  b.top = top;
+  b.width = width;
+  b.height = height;
+  b.colour = colour;
+  b.label = std::string(label.substr(0, 12));
+  if (!hotKey.empty() && hotKey[0] != '\0') {
+    b.keyKind = 0;
+    b.keyCode = static_cast<uint8_t>(hotKey[0]);
+  } else {
+    b.keyKind = 1;
+    b.keyCode = hotKey.size() > 1 ? static_cast<uint8_t>(hotKey[1]) : 0;
+  }
+  b.defined = true;
+}
+
+void DrawButton(Context& ctx, int n, int style) {
+  if (n < 1 || n > kButtonSlots || !ctx.screen.buttons[n].defined) return;
+  const MenuItem& b = ctx.screen.buttons[n];
+  DrawButtonShape(ctx, b.left, b.top, b.width, b.height, b.colour, b.label, style);
+}
+
+void DrawMenu(Context& ctx, const ItemSet& set) {
+  for (int n = 1; n <= kButtonSlots; ++n)
+    for (int m : set)
+      if (m == n) {
+        DrawButton(ctx, n, 0);
+        break;
+      }
+}
+
+void FlashButton(Context& ctx, int left, int top, int width, int height, int colour,
+                 std::string_view label) {
+  MouseHide(ctx);
+  DrawButtonShape(ctx, left, top, width, height, colour, label, 1);
+  MouseShow(ctx);
+  if (MouseInUse(ctx) && ctx.platform.MouseButtons() != 0)
+    WaitMouseReleased(ctx);
+  else
+    ctx.platform.Delay(200);
+  MouseHide(ctx);
+  DrawButtonShape(ctx, left, top, width, height, colour, label, 0);
+  MouseShow(ctx);
+  ctx.platform.Delay(100);
+}
+
+void DropWaitingKeys(Context& ctx) {
+  while (ctx.platform.KeyWaiting()) ctx.platform.ReadKey();
+}
+
+int MenuSelect(Context& ctx, const ItemSet& set) {
+  const bool mouse = MouseInUse(ctx);
+  WaitMouseReleased(ctx);
+  DropWaitingKeys(ctx);
+  MouseShow(ctx);
+  bool clicked = false;
+  for (;;) {
+    if (mouse && ctx.platform.MouseButtons() != 0) clicked = true;
+    UpdateClock(ctx, false, kClockKeep);
+    if (ctx.platform.KeyWaiting() || clicked) break;
+    ctx.platform.WaitInput(200);
+  }
+  // Buttons are looked up in slot order, so the lower slot wins.
+  auto inSet = [&](int n) {
+    for (int m : set)
+      if (m == n && ctx.screen.buttons[n].defined) return true;
+    return false;
+  };
+  int chosen = 0;
+  if (ctx.platform.KeyWaiting()) {
+    uint8_t kind = 0, code = ctx.platform.ReadKey();
+    if (code == 0) {
+      kind = 1;
+      code = ctx.platform.ReadKey();
+    } else if (code >= 'a' && code <= 'z') {
+      code = static_cast<uint8_t>(code - 'a' + 'A');
+    }
+    ctx.screen.lastKeyKind = kind;
+    ctx.screen.lastKeyCode = code;
+    for (int n = 1; n <= kButtonSlots && !chosen; ++n)
+      if (inSet(n) && ctx.screen.buttons[n].keyKind == kind &&
+          ctx.screen.buttons[n].keyCode == code)
+        chosen = n;
+  } else {
+    const int col = ctx.platform.MouseX() / 8 + 1, row = ctx.platform.MouseY() / 8 + 1;
+    for (int n = 1; n <= kButtonSlots && !chosen; ++n) {
+      const MenuItem& b = ctx.screen.buttons[n];
+      if (inSet(n) && b.left <= col && col < b.left + b.width && b.top <= row &&
+          row < b.top + b.height)
+        chosen = n;
+    }
+  }
+  if (chosen && !ctx.screen.buttons[chosen].label.empty()) {
+    const MenuItem& b = ctx.screen.buttons[chosen];
+    FlashButton(ctx, b.left, b.top, b.width, b.height, b.colour, b.label);
+  }
+  MouseHide(ctx);
+  return chosen;
+}
+
+void WaitContinue(Context& ctx) {
+  ClearBottomArea(ctx);
+  DrawButton(ctx, button::kEnter, 0);
+  while (MenuSelect(ctx, {button::kEnter}) != button::kEnter) {
+  }
+  ClearBottomArea(ctx);
+}
+
+void WaitAndClear(Context& ctx) {
+  WaitContinue(ctx);
+  ClearWorkArea(ctx);
+}
+
+void HoldCursor(Context& ctx, bool keep) {
+  if (keep) {
+    ctx.screen.heldCol = ctx.Scr().CursorCol();
+    ctx.screen.heldRow = ctx.Scr().CursorRow();
+    return;
+  }
+  WaitContinue(ctx);
+  EnterWorkArea(ctx);
+  ctx.Scr().GotoXY(ctx.screen.heldCol - 1, ctx.screen.heldRow - 2);
+}
+
+void DefineStudentButtons(Context& ctx) {
+  const std::string down = std::string(1, '\0') + static_cast<char>(scan::kDown);
+  const std::string none(2, '\0');
+  DefineButton(ctx, 1, 20, 23, 13, 3, 15, Cp("Leçon"), "L");
+  DefineButton(ctx, 2, 65, 23, 13, 3, 15, "Reprendre", "R");
+  DefineButton(ctx, 3, 65, 23, 13, 3, 15, "Continuer", "C");
+  DefineButton(ctx, 4, 50, 23, 13, 3, 15, " Exercice", "E");
+  DefineButton(ctx, 5, 5, 23, 13, 3, 15, "Fin", "F");
+  DefineButton(ctx, 6, 65, 23, 13, 3, 15, " [ENTREE]", "\r");
+  DefineButton(ctx, 7, 35, 23, 13, 3, 15, "Eleve", "E");
+  DefineButton(ctx, 8, 65, 23, 13, 3, 15, "Commencer", "C");
+  DefineButton(ctx, 9, 50, 23, 13, 3, 15, " Exercice", down);
+  DefineButton(ctx, 10, 3, 3, 75, 19, 15, "", none);
+  DefineButton(ctx, 11, 50, 23, 8, 3, 15, Cp("Détail"), "S");
+  DefineButton(ctx, 12, 70, 23, 8, 3, 15, "Scores", "S");
+  DefineButton(ctx, 13, 60, 23, 8, 3, 15, "Global", "S");
+}
+
+}  // namespace ombi

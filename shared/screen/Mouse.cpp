@@ -1,0 +1,56 @@
+#include "shared/screen/Mouse.h"
+
+#include "shared/Context.h"
+
+namespace ombi {
+
+void InitMouseAndCursor(Context& ctx) {
+  ScreenState& st = ctx.screen;
+  st.mouseInUse = true;
+  for (const auto& a : ctx.platform.Args()) {
+    if (a == "c" || a == "C") st.mouseInUse = false;
+    // "H" would set the BIOS video mode for the mouse driver; nothing to do here.
+  }
+  if (st.mouseInUse) st.mouseInUse = ctx.platform.MouseReset();
+  st.clickCol = st.clickRow = 0;
+  st.savedShape = ctx.Scr().Shape();
+  if (st.savedShape.Hidden()) st.savedShape = CursorShape{};
+  SetCursor(ctx, false, false);
+}
+
+bool MouseInUse(const Context& ctx) { return ctx.screen.mouseInUse; }
+
+void MouseShow(Context& ctx) {
+  if (ctx.screen.mouseInUse) ctx.platform.MouseShow();
+}
+
+void MouseHide(Context& ctx) {
+  if (ctx.screen.mouseInUse) ctx.platform.MouseHide();
+}
+
+int MouseButtons(Context& ctx) {
+  return ctx.screen.mouseInUse ? ctx.platform.MouseButtons() : 0;
+}
+
+int MouseX(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseX() : 0; }
+int MouseY(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseY() : 0; }
+
+int MouseColumn(Context& ctx) { return MouseX(ctx) / 8 + 1 - (ctx.Scr().WindowLeft() - 1); }
+int MouseRow(Context& ctx) { return MouseY(ctx) / 8 + 1 - (ctx.Scr().WindowTop() - 1); }
+
+void SetCursor(Context& ctx, bool show, bool normal) {
+  const CursorShape saved = ctx.screen.savedShape;
+  if (!show)
+    ctx.Scr().SetShape(CursorShape{32, 0});
+  else if (normal)
+    ctx.Scr().SetShape(saved);
+  else
+    ctx.Scr().SetShape(CursorShape{1, saved.end});
+}
+
+void WaitMouseReleased(Context& ctx) {
+  if (!ctx.screen.mouseInUse) return;
+  while (ctx.platform.MouseButtons() != 0) ctx.platform.WaitInput(200);
+}
+
+}  // namespace ombi

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "shared/Context.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/ScriptedPlatform.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/ScreenSave.h"
+#include "shared/screen/Windows.h"
+
+namespace ombi {
+namespace {
+
+// Runs a body with a fresh context on a scripted platform.
+template <typename F>
+std::unique_ptr<ScriptedPlatform> RunKit(Script script, F body, std::vector<std::string> args = {}) {
+  auto owned = std::make_unique<ScriptedPlatform>(std::move(script), std::move(args));
+  ScriptedPlatform& p = *owned;
+  p.Run([&](Platform& pl) {
+    Context ctx(pl);
+    RunStartup(ctx);
+    InitMouseAndCursor(ctx);
+    DefineStudentButtons(ctx);
+    body(ctx);
+    return 0;
+  });
+  return owned;
+}
+
+TEST(Startup, OptionsInAnyCaseAndOrder) {
+  struct Case {
+    std::vector<std::string> args;
+    DisplayMode mode;
+    bool silent, keyboardOnly;
+  };
+  const Case cases[] = {
+      {{}, DisplayMode::Colour, false, false},
+      {{"h", "m"}, DisplayMode::Monochrome, false, false},
+      {{"M", "H"}, DisplayMode::Hercules, false, false},
+      {{"s", "S", "c"}, DisplayMode::Colour, true, true},
+  };
+  for (const auto& c : cases) {
+    bool ran = false;
+    RunKit(
+        Script(),
+        [&](Context& ctx) {
+          ran = true;
+          EXPECT_EQ(ctx.settings.mode, c.mode);
+          EXPECT_EQ(ctx.settings.silentMode, c.silent);
+          EXPECT_EQ(ctx.settings.keyboardOnly, c.keyboardOnly);
+          EXPECT_EQ(ctx.settings.blockCapacity, 10);
+          EXPECT_EQ(ctx.settings.colours, ColourValues(c.mode));
+        },
+        c.args);
+    EXPECT_TRUE(ran);
+  }
+}
+
+TEST(Startup, ColourValuesPerMode) {
+  EXPECT_EQ(ColourValues(DisplayMode::Colour), (std::array<int, 7>{1, 3, 7, 7, 3, 15, 20}));
+  EXPECT_EQ(ColourValues(DisplayMode::Hercules), (std::array<int, 7>{0, 1, 7, 7, 7, 15, 31}));
+  EXPECT_EQ(ColourValues(DisplayMode::Monochrome), (std::array<int, 7>{0, 1, 7, 7, 1, 3, 31}));
+}
+
+TEST(Startup, NonOptionArgumentsShowTheUsageScreen) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"SC"}, {"x"}, {"S", "foo"}, {"s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s"}};
+  for (const auto& args : bad) {
+    bool reached = false;
+    auto p = RunKit(Script(), [&](Context&) { reached = true; }, args);
+    EXPECT_FALSE(reached);
+    EXPECT_TRUE(p->Exited());
+    EXPECT_EQ(p->ExitCode(), 0);
+    const Snapshot s = p->Current();
+    EXPECT_EQ(s.Text(1, 1, 24), "10 répliques (2061/42861");
+    EXPECT_NE(s.Row(2).find(" octets restants"), std::string::npos);
+    EXPECT_EQ(s.Row(3).substr(0, 41), std::string(40, '_') + " ");
+    EXPECT_EQ(s.Text(1, 5, 30), "SYNTAXE > ombi [S | C | H | M]");
+    EXPECT_EQ(s.Text(1, 8, 21), "   H : écran Hercules");
+    EXPECT_EQ(s.Text(1, 10, 31), "mode prof : lancer par DUDAVIVU");
+  }
+}
+
+TEST(Windows, ColourRoleNinetyNineReturnsToThePreviousRole) {
+  RunKit(Script(), [](Context& ctx) {
+    SetColourRole(ctx, kRoleBright);
+    SetColourRole(ctx, kRoleHighlight);
+    SetColourRole(ctx, kRolePrevious);
+    EXPECT_EQ(ctx.Scr().Attr(), 0x1F);  // white on blue: role 3
+    SetColourRole(ctx, kRolePrevious);
+    EXPECT_EQ(ctx.Scr().Attr(), 0x3F);  // white on cyan: role 2 again
+    SetColourRole(ctx, kRoleAlert);
+    EXPECT_EQ(ctx.Scr().Attr(), 0x94);  // blinking red on blue
+  });
+}
+
+TEST(Windows, ClearBottomAreaLeavesTheFullScreenAsWindow) {
+  RunKit(Script(), [](Context& ctx) {
+    ClearWorkArea(ctx);
+    ClearBottomArea(ctx);
+    EXPECT_EQ(ctx.Scr().WindowLeft(), 1);
+    EXPECT_EQ(ctx.Scr().WindowTop(), 1);
+    EXPECT_EQ(ctx.Scr().WindowBottom(), 25);
+    SetWindow(ctx, 0, 0, 0, 0);
+    EXPECT_EQ(ctx.Scr().WindowTop(), 1);
+  });
+}
+
+TEST(Windows, FramesOfBothStylesAndDegenerateSizes) {
+  RunKit(Script(), [](Context& ctx) {
+    ctx.Scr().Write("xxxx");
+    DrawFrame(ctx, 1, 2, 80, 21, 7, 1);
+    DrawFrame(ctx, 10, 5, 4, 3, 7, 0);
+    DrawFrame(ctx, 30, 5, 0, 3, 7, 0);
+    DrawFrame(ctx, 40, 5, 5, 0, 7, 1);
+    const Snapshot s = static_cast<ScriptedPlatform&>(ctx.platform).Current();
+    EXPECT_EQ(s.Row(2), "┌" + [] {
+      std::string r;
+      for (int i = 0; i < 78; ++i) r += "─";
+      return r;
+    }() + "╗");
+    EXPECT_EQ(s.Text(1, 3, 3), "│  ");
+    EXPECT_EQ(s.Text(80, 3, 1), "║");
+    EXPECT_EQ(s.Text(1, 22, 2), "└═");
+    EXPECT_EQ(s.Text(80, 22, 1), "╝");
+    EXPECT_EQ(s.Text(10, 5, 4), "╔══┐");
+    EXPECT_EQ(s.Text(10, 6, 4), "║  │");
+    EXPECT_EQ(s.Text(10, 7, 4), "╚──┘");
+    EXPECT_EQ(s.Text(30, 5, 1) + s.Text(30, 7, 1) + s.Text(30, 8, 1), "║║ ");
+    EXPECT_EQ(s.Text(40, 5, 6), "───── ");
+  });
+}
+
+TEST(Windows, ShowMessageFramesTheTextInTheBottomArea) {
+  RunKit(Script(), [](Context& ctx) {
+    ShowMessage(ctx, Cp("Sélection"));
+    const Snapshot s = static_cast<ScriptedPlatform&>(ctx.platform).Current();
+    EXPECT_EQ(s.Text(5, 23, 2), "╔═");
+    EXPECT_EQ(s.Text(7, 24, 9), "Sélection");
+    EXPECT_EQ(s.Text(77, 25, 1), "┘");
+  });
+}
+
+TEST(Windows, FatalErrorClearsWritesAndExitsWithOne) {
+  auto p = RunKit(Script(), [](Context& ctx) {
+    SetColourRole(ctx, kRoleHighlight);
+    FatalError(ctx, "Fichier incorrect");
+  });
+  EXPECT_EQ(p->ExitCode(), 1);
+  EXPECT_TRUE(p->KeepsScreenOnExit());
+  EXPECT_EQ(p->Current().Row(1).substr(0, 18), "Fichier incorrect ");
+  EXPECT_EQ(p->Current().Attr(1, 1), 0x07);
+  EXPECT_FALSE(p->Current().shape.Hidden());
+}
+
+TEST(Menu, HotKeysCompareInUpperCaseAndTheLowerSlotWins) {
+  RunKit(Script().Type("l").Type("c").Type("z").Key("Down"), [](Context& ctx) {
+    EXPECT_EQ(MenuSelect(ctx, {1, 5}), 1);
+    EXPECT_EQ(MenuSelect(ctx, {8, 3}), 3);
+    EXPECT_EQ(MenuSelect(ctx, {1, 5}), 0);
+    EXPECT_EQ(MenuSelect(ctx, {4, 9}), 9);
+  });
+}
+
+TEST(Menu, ClickOnAButtonFlashesItAndAClickOnTheTextChoosesSlotTen) {
+  RunKit(Script().Click(70, 24).Click(40, 10).Click(2, 2), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    const long t0 = p.ElapsedMs();
+    EXPECT_EQ(MenuSelect(ctx, {8, 10}), 8);
+    const long t1 = p.ElapsedMs();
+    EXPECT_GE(t1 - t0, 100);  // pressed look, then 100 ms
+    EXPECT_EQ(MenuSelect(ctx, {8, 10}), 10);
+    EXPECT_EQ(p.ElapsedMs(), t1);  // no animation without a label
+    const int hides = p.MouseCalls().hide;
+    EXPECT_EQ(MenuSelect(ctx, {8, 10}), 0);
+    EXPECT_EQ(p.MouseCalls().hide, hides + 1);
+  });
+}
+
+TEST(Menu, KeysTypedBeforeTheCallAreDropped) {
+  RunKit(Script().Type("f").Key("Enter"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    p.WaitInput(0);  // the f arrives before the menu is offered
+    EXPECT_TRUE(p.KeyWaiting());
+    EXPECT_EQ(MenuSelect(ctx, {5, 6}), 6);
+  });
+}
+
+TEST(Menu, NoMouseCallWithoutAMouse) {
+  auto p = RunKit(
+      Script().Key("Enter"), [](Context& ctx) { WaitContinue(ctx); }, {"C"});
+  EXPECT_EQ(p->MouseCalls().Total(), 0);
+}
+
+TEST(Clock, TimeOfDayAndStopwatch) {
+  RunKit(Script().Wait(15000).Key("Enter"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    UpdateClock(ctx, true, kClockTimeOfDay);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), "10:05:00");
+    EXPECT_EQ(p.Current().Attr(72, 1), 0x3F);
+    p.SetTime({9, 0, 0, 0});
+    UpdateClock(ctx, true, kClockKeep);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), " 9:00:00");
+    p.SetTime({10, 59, 50, 0});
+    UpdateClock(ctx, true, kClockStart);
+    p.WaitInput(-1);
+    UpdateClock(ctx, true, kClockKeep);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), " 0:00:15");
+    p.SetTime({23, 59, 55, 0});
+    UpdateClock(ctx, true, kClockStart);
+    p.SetTime({0, 0, 5, 0});
+    UpdateClock(ctx, true, kClockElapsed);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), " 0:00:10");
+  });
+}
+
+TEST(Clock, KeepsTheCallersCursorColoursAndWindow) {
+  RunKit(Script(), [](Context& ctx) {
+    ClearWorkArea(ctx);
+    SetColourRole(ctx, kRoleBright);
+    GotoXY(ctx, 5, 4);
+    UpdateClock(ctx, true, kClockTimeOfDay);
+    EXPECT_EQ(ctx.Scr().WhereX(), 5);
+    EXPECT_EQ(ctx.Scr().WhereY(), 4);
+    EXPECT_EQ(ctx.Scr().WindowLeft(), 2);
+    EXPECT_EQ(ctx.Scr().Attr(), 0x1F);
+    // The clock's role 2 moved the previous role from 0 to 3.
+    SetColourRole(ctx, kRolePrevious);
+    EXPECT_EQ(ctx.Scr().Attr(), 0x1F);
+  });
+}
+
+TEST(ScreenSave, ReviewShowsTheSavedRowsAndRestoresExactly) {
+  RunKit(Script().Type("ab").Snap("review").Type("x"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    ReviewTextScreen(ctx);  // nothing saved: returns at once
+    EXPECT_EQ(p.WaitCount(), 0);
+    ClearWorkArea(ctx);
+    WriteAt(ctx, 1, 1, "saved text");
+    SaveTextScreen(ctx);
+    SetColourRole(ctx, kRoleInverse);
+    WriteAt(ctx, 1, 1, "cover     ");
+    const Snapshot before = p.Current();
+    ReviewTextScreen(ctx);
+    EXPECT_EQ(p.Snapshots().size(), 0u);
+    for (int row = 2; row <= 25; ++row) EXPECT_EQ(before.Row(row), p.Current().Row(row));
+    EXPECT_EQ(before.Attr(1, 3), p.Current().Attr(1, 3));
+    EXPECT_EQ(before.Attr(2, 3), p.Current().Attr(2, 3));
+    ReviewTextScreen(ctx);  // the second review eats the next keys too
+    EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "saved text");
+    EXPECT_FALSE(p.KeyWaiting());
+  });
+}
+
+}  // namespace
+}  // namespace ombi

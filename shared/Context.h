@@ -4,6 +4,7 @@
 // several runs in one process share nothing.
 #include <random>
 
+#include "shared/lesson/LessonState.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Platform.h"
 #include "shared/screen/ScreenState.h"
@@ -18,8 +19,9 @@ struct Context {
   TextScreen& Scr() { return platform.Screen(); }
 
   Platform& platform;
-  Settings settings;   // start-up
-  ScreenState screen;  // windows, roles, mouse, buttons, clock, screen save
+  Settings settings;        // start-up
+  LessonState lesson;       // lesson text, exercise list, line cursor
+  ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
 };
 

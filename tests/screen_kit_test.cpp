@@ -16,7 +16,8 @@ namespace {
 
 // Runs a body with a fresh context on a scripted platform.
 template <typename F>
-std::unique_ptr<ScriptedPlatform> RunKit(Script script, F body, std::vector<std::string> args = {}) {
+std::unique_ptr<ScriptedPlatform> RunKit(Script script, F body,
+                                         std::vector<std::string> args = {}) {
   auto owned = std::make_unique<ScriptedPlatform>(std::move(script), std::move(args));
   ScriptedPlatform& p = *owned;
   p.Run([&](Platform& pl) {
@@ -70,7 +71,8 @@ TEST(Startup, NonOptionArgumentsShowTheUsageScreen) {
       {"SC"}, {"x"}, {"S", "foo"}, {"s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s"}};
   for (const auto& args : bad) {
     bool reached = false;
-    auto p = RunKit(Script(), [&](Context&) { reached = true; }, args);
+    auto p = RunKit(
+        Script(), [&](Context&) { reached = true; }, args);
     EXPECT_FALSE(reached);
     EXPECT_TRUE(p->Exited());
     EXPECT_EQ(p->ExitCode(), 0);
@@ -117,11 +119,12 @@ TEST(Windows, FramesOfBothStylesAndDegenerateSizes) {
     DrawFrame(ctx, 30, 5, 0, 3, 7, 0);
     DrawFrame(ctx, 40, 5, 5, 0, 7, 1);
     const Snapshot s = static_cast<ScriptedPlatform&>(ctx.platform).Current();
-    EXPECT_EQ(s.Row(2), "┌" + [] {
-      std::string r;
-      for (int i = 0; i < 78; ++i) r += "─";
-      return r;
-    }() + "╗");
+    EXPECT_EQ(
+        s.Row(2), "┌" + [] {
+          std::string r;
+          for (int i = 0; i < 78; ++i) r += "─";
+          return r;
+        }() + "╗");
     EXPECT_EQ(s.Text(1, 3, 3), "│  ");
     EXPECT_EQ(s.Text(80, 3, 1), "║");
     EXPECT_EQ(s.Text(1, 22, 2), "└═");
@@ -190,8 +193,7 @@ TEST(Menu, KeysTypedBeforeTheCallAreDropped) {
 }
 
 TEST(Menu, NoMouseCallWithoutAMouse) {
-  auto p = RunKit(
-      Script().Key("Enter"), [](Context& ctx) { WaitContinue(ctx); }, {"C"});
+  auto p = RunKit(Script().Key("Enter"), [](Context& ctx) { WaitContinue(ctx); }, {"C"});
   EXPECT_EQ(p->MouseCalls().Total(), 0);
 }
 
@@ -234,7 +236,7 @@ TEST(Clock, KeepsTheCallersCursorColoursAndWindow) {
 }
 
 TEST(ScreenSave, ReviewShowsTheSavedRowsAndRestoresExactly) {
-  RunKit(Script().Type("ab").Snap("review").Type("x"), [](Context& ctx) {
+  RunKit(Script().Key("Enter").Snap("review").Type("x"), [](Context& ctx) {
     auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
     ReviewTextScreen(ctx);  // nothing saved: returns at once
     EXPECT_EQ(p.WaitCount(), 0);
@@ -249,7 +251,8 @@ TEST(ScreenSave, ReviewShowsTheSavedRowsAndRestoresExactly) {
     for (int row = 2; row <= 25; ++row) EXPECT_EQ(before.Row(row), p.Current().Row(row));
     EXPECT_EQ(before.Attr(1, 3), p.Current().Attr(1, 3));
     EXPECT_EQ(before.Attr(2, 3), p.Current().Attr(2, 3));
-    ReviewTextScreen(ctx);  // the second review eats the next keys too
+    ReviewTextScreen(ctx);  // the second review eats the next key too
+    ASSERT_EQ(p.Snapshots().size(), 1u);
     EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "saved text");
     EXPECT_FALSE(p.KeyWaiting());
   });

@@ -105,13 +105,13 @@ void RunStartup(Context& ctx) {
   const bool usage = std::any_of(st.argTable.begin(), st.argTable.end(),
                                  [](const std::string& a) { return !a.empty(); });
   if (usage) {
-    StopWithText(ctx, {std::to_string(st.blockCapacity) + Cp(" répliques (") +
-                           std::to_string(kTextBlockBytes) + "/" + std::to_string(kWordRowsBytes) +
-                           ")",
-                       std::to_string(free) + " octets restants", std::string(40, '_'), "",
-                       "SYNTAXE > ombi [S | C | H | M]", "   S : mode silencieux",
-                       "   C : mode clavier seulement", Cp("   H : écran Hercules"),
-                       Cp("   M : écran monochrome"), "mode prof : lancer par DUDAVIVU"});
+    StopWithText(ctx,
+                 {std::to_string(st.blockCapacity) + Cp(" répliques (") +
+                      std::to_string(kTextBlockBytes) + "/" + std::to_string(kWordRowsBytes) + ")",
+                  std::to_string(free) + " octets restants", std::string(40, '_'), "",
+                  "SYNTAXE > ombi [S | C | H | M]", "   S : mode silencieux",
+                  "   C : mode clavier seulement", Cp("   H : écran Hercules"),
+                  Cp("   M : écran monochrome"), "mode prof : lancer par DUDAVIVU"});
   }
 
   st.lessonFile = StandardLessonFileSettings();

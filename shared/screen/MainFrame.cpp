@@ -14,7 +14,8 @@ void DrawMainFrame(Context& ctx) {
 
 void SeedRandom(Context& ctx) {
   const TimeOfDay t = ctx.platform.Now();
-  ctx.rng.seed(static_cast<unsigned>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredth));
+  ctx.rng.seed(
+      static_cast<unsigned>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredth));
 }
 
 }  // namespace ombi

@@ -28,9 +28,7 @@ void MouseHide(Context& ctx) {
   if (ctx.screen.mouseInUse) ctx.platform.MouseHide();
 }
 
-int MouseButtons(Context& ctx) {
-  return ctx.screen.mouseInUse ? ctx.platform.MouseButtons() : 0;
-}
+int MouseButtons(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseButtons() : 0; }
 
 int MouseX(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseX() : 0; }
 int MouseY(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseY() : 0; }

@@ -26,7 +26,7 @@ struct ClockState {
   uint32_t throttle = 2;
   bool calibrating = true;
   uint16_t lastReading = 0;
-  uint8_t mode = 0;          // 0 time of day, 2 stopwatch running
+  uint8_t mode = 0;            // 0 time of day, 2 stopwatch running
   int32_t stopwatchStart = 0;  // seconds since midnight
   long stopwatchDay = 0;       // days elapsed at the start, for runs across midnight
   long lastRedrawCs = -1;      // time-based throttle: last redraw in hundredths

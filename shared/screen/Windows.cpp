@@ -15,7 +15,7 @@ struct FrameChars {
 // codes hold À and Ë there): the nearest double corners ╗ and ╚ stand in.
 FrameChars FrameStyle(int style) {
   if (style == 0) return {201, 205, 191, 186, 179, 200, 196, 217};  // raised
-  return {218, 196, 187, 179, 186, 192, 205, 188};                   // pressed
+  return {218, 196, 187, 179, 186, 192, 205, 188};                  // pressed
 }
 
 // A cell at a position relative to the current window, clipped to it. Frames

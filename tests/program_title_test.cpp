@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editor/EditorProgram.h"
+#include "shared/platform/ScriptedPlatform.h"
+#include "student/StudentProgram.h"
+#include "viewer/ViewerProgram.h"
+
+namespace ombi {
+namespace {
+
+struct TitleCase {
+  const char* name;
+  std::function<int(Platform&)> program;
+  int frameTop;
+  int titleRow;
+  const char* subtitle;  // on row titleRow + 2, from column 36
+};
+
+const TitleCase kTitles[] = {
+    {"ombi", RunStudentProgram, 8, 10, nullptr},
+    {"ombiedit", RunEditorProgram, 6, 8, "éditeur"},
+    {"ombitut", RunViewerProgram, 6, 8, " tuteur"},
+};
+
+TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
+  for (const auto& c : kTitles) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform p(Script().Snap("title").Key("Enter"));
+    p.Run(c.program);
+    EXPECT_TRUE(p.Exited());
+    EXPECT_EQ(p.ExitCode(), 0);
+    ASSERT_EQ(p.Snapshots().size(), 1u);
+    const Snapshot& s = p.Snapshots()[0];
+    EXPECT_EQ(s.Text(1, 2, 2), "┌─");
+    EXPECT_EQ(s.Text(30, c.frameTop, 2), "┌─");
+    EXPECT_EQ(s.Text(36, c.titleRow, 7), "O.M.B.I");
+    if (c.subtitle) EXPECT_EQ(s.Text(36, c.titleRow + 2, 7), c.subtitle);
+    EXPECT_EQ(s.Text(3, 21, 14), "v 1.52 janv 95");
+    EXPECT_EQ(s.Text(65, 23, 2), "╔═");
+    EXPECT_EQ(s.Text(67, 24, 9), " [ENTREE]");
+    EXPECT_EQ(s.Text(72, 1, 8), "10:05:00");
+    EXPECT_EQ(s.Attr(72, 1), 0x3F);  // role 2: white on cyan
+    EXPECT_EQ(s.Attr(36, c.titleRow), 0x17);
+    // After the title the bottom area is cleared.
+    EXPECT_EQ(p.Current().Text(65, 23, 2), "  ");
+  }
+}
+
+TEST(TitleScreens, AClickOnTheEnterButtonContinues) {
+  for (const auto& c : kTitles) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform p(Script().Click(70, 24));
+    p.Run(c.program);
+    EXPECT_TRUE(p.Exited());
+    EXPECT_EQ(p.ExitCode(), 0);
+  }
+}
+
+TEST(TitleScreens, UsageScreenForAWrongArgument) {
+  for (const auto& c : kTitles) {
+    SCOPED_TRACE(c.name);
+    ScriptedPlatform p(Script(), {"X"});
+    p.Run(c.program);
+    EXPECT_EQ(p.ExitCode(), 0);
+    EXPECT_TRUE(p.Current().Contains("SYNTAXE > ombi [S | C | H | M]"));
+    EXPECT_FALSE(p.Current().Contains("O.M.B.I"));
+  }
+}
+
+TEST(TitleScreens, MonochromeColours) {
+  ScriptedPlatform p(Script().Snap().Key("Enter"), {"m"});
+  p.Run(RunStudentProgram);
+  ASSERT_EQ(p.Snapshots().size(), 1u);
+  EXPECT_EQ(p.Snapshots()[0].Attr(36, 10), 0x07);  // grey on black
+  EXPECT_EQ(p.Snapshots()[0].Attr(72, 1), 0x13);   // colour 3 on colour 1
+}
+
+}  // namespace
+}  // namespace ombi

@@ -1,0 +1,22 @@
+#include "shared/lesson/Directive.h"
+
+#include "shared/Context.h"
+#include "shared/text/TrimBlanks.h"
+
+namespace ombi {
+
+char ReadDirective(const LessonText& text, int& lineCursor, std::string& buffer) {
+  buffer.clear();
+  while ((buffer.empty() || buffer[0] != '&') && lineCursor < text.lineCount)
+    buffer = TrimBlanks(text.Line(lineCursor++));
+  // A buffer that is not a directive (no directive was left) reads as the
+  // end of the lesson rather than as a letter of some text line.
+  if (buffer.size() < 2 || buffer[0] != '&') return 'Z';
+  return buffer[1];
+}
+
+char ReadDirective(Context& ctx, std::string& buffer) {
+  return ReadDirective(ctx.lesson.lesson, ctx.lesson.lineCursor, buffer);
+}
+
+}  // namespace ombi

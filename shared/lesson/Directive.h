@@ -1,0 +1,20 @@
+#pragma once
+// Reading the next exercise directive through the line cursor.
+#include <string>
+
+#include "shared/lesson/LessonText.h"
+
+namespace ombi {
+
+struct Context;
+
+// Takes trimmed lines from lineCursor into buffer (advancing the cursor)
+// until one begins with "&"; the line at the line count is never taken.
+// Gives the directive letter: the buffer's second character, or 'Z' when no
+// directive was found.
+char ReadDirective(const LessonText& text, int& lineCursor, std::string& buffer);
+
+// The same on the context's lesson and line cursor.
+char ReadDirective(Context& ctx, std::string& buffer);
+
+}  // namespace ombi

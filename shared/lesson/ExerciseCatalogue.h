@@ -1,0 +1,29 @@
+#pragma once
+// Building the exercise list from the directives of the lesson text.
+#include "shared/lesson/ExerciseList.h"
+#include "shared/lesson/LessonText.h"
+
+namespace ombi {
+
+// What the builder changed in the text, for the tools that report it.
+struct ExerciseListChanges {
+  bool appendedEnd = false;   // "&Z" added after the last line
+  bool noRoomForEnd = false;  // 400 lines, no "&Z": the end slot is line 401
+  int tooManyAt = 0;          // line of the 19th directive, now "&Z"; 0 if none
+  int errorAt = 0;            // line of an unknown directive; 0 if none
+};
+
+// Fills list from the directives of text. Codes, titles, parameters and first
+// lines are set; passages, help and time are left as they are. May append
+// "&Z" or replace the 19th directive by "&Z".
+ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list);
+
+// 1 for n = 0, the first line of entry n for 1 <= n <= count + 1, else the
+// line after the last one.
+int ExerciseFirstLine(const LessonText& text, const ExerciseList& list, int n);
+
+// The built-in title of a code ("A" gives "LECTURE             "); 20 blanks
+// for a code without one.
+std::string BuiltInTitle(const ExerciseCode& code);
+
+}  // namespace ombi

@@ -1,0 +1,74 @@
+#include "shared/lesson/LessonLoad.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "shared/Context.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/LessonFileName.h"
+#include "shared/lesson/LessonParse.h"
+#include "shared/lesson/LessonWriter.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Windows.h"
+
+namespace ombi {
+
+namespace {
+
+// The whole file, or nothing when it cannot be opened or read to its end.
+std::optional<std::string> ReadLessonBytes(Context& ctx, std::string_view name) {
+  const auto path = FindLessonFile(".", name, ctx.settings.lessonFile.extension);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+enum class SignatureRule { Required, Optional };
+
+void Load(Context& ctx, std::string_view name, SignatureRule rule) {
+  const LessonFileSettings& settings = ctx.settings.lessonFile;
+  const std::optional<std::string> bytes = ReadLessonBytes(ctx, name);
+  if (!bytes) {
+    ctx.lesson.exercises.count = 0;
+    return;
+  }
+  const SignatureLine sig = ReadSignatureLine(*bytes);
+  std::string_view body(*bytes);
+  uint16_t scramble = settings.scrambleStart;
+  if (sig.text == settings.signature) {
+    body.remove_prefix(sig.bodyStart);
+  } else if (rule == SignatureRule::Required) {
+    FatalError(ctx, Cp("Fichier incorrect"));
+  } else {
+    ShowMessage(ctx, Cp(" texte importé ... "));
+    ctx.platform.Delay(500);
+    scramble = 0;  // a file without the signature is a plain text
+  }
+  ctx.lesson.lesson = ParseLessonBody(body, scramble);
+  BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);
+}
+
+}  // namespace
+
+void LoadLesson(Context& ctx, std::string_view name) { Load(ctx, name, SignatureRule::Required); }
+
+void ImportLesson(Context& ctx, std::string_view name) { Load(ctx, name, SignatureRule::Optional); }
+
+bool SaveLesson(Context& ctx, std::string_view name) {
+  const LessonFileSettings& settings = ctx.settings.lessonFile;
+  std::filesystem::path path;
+  if (const auto existing = FindLessonFile(".", name, settings.extension)) {
+    path = *existing;
+  } else {
+    const std::string fileName = LessonFileName(name, settings.extension);
+    if (!IsSafeFileName(fileName)) return false;
+    path = fileName;
+  }
+  return WriteLessonFile(path, ctx.lesson.lesson, settings);
+}
+
+}  // namespace ombi

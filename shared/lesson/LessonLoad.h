@@ -1,0 +1,25 @@
+#pragma once
+// Loading, importing and saving the lesson of the program context.
+#include <string>
+#include <string_view>
+
+namespace ombi {
+
+struct Context;
+
+// Loads the lesson file of the name (first 8 characters, code page 850) from
+// the current directory into ctx.lesson and rebuilds its exercise list. When
+// the file cannot be read, the exercise count becomes 0 and the text stays.
+// A file without the signature ends the program with "Fichier incorrect".
+void LoadLesson(Context& ctx, std::string_view name);
+
+// The editor's loader: as LoadLesson, but a file without the signature is
+// announced and read whole as plain text.
+void ImportLesson(Context& ctx, std::string_view name);
+
+// Writes ctx.lesson's text as the lesson file of the name, over the existing
+// file of that lesson when there is one. False when it could not be written
+// (the old file is then unchanged).
+bool SaveLesson(Context& ctx, std::string_view name);
+
+}  // namespace ombi

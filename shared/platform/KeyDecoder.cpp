@@ -155,11 +155,20 @@ std::vector<DecodedInput> KeyDecoder::TimeOut() {
     out.push_back(Ext(AltLetterScan('O'), kAlt));
   // Anything else incomplete is a sequence cut short: it is dropped.
   pending_.clear();
+  skipping_ = false;
   return out;
 }
 
 KeyDecoder::Step KeyDecoder::DecodeOne(std::vector<DecodedInput>& out) {
   const unsigned char c = static_cast<unsigned char>(pending_[0]);
+  if (skipping_) {
+    if (c >= 0x20 && c <= 0x7e) {
+      skipping_ = c < 0x40;
+      Consume(1);
+      return Step::Done;
+    }
+    skipping_ = false;
+  }
   if (c == kEsc) return DecodeEscape(out);
   if (c >= 0x80) return DecodeUtf8(out);
   if (c == 0)
@@ -225,7 +234,9 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(std::vector<DecodedInput>& out) {
       return Step::Done;
     }
     if (++i > kMaxSequence) {
+      // Junk: drop it and whatever follows up to its final byte.
       Consume(i);
+      skipping_ = true;
       return Step::Done;
     }
   }

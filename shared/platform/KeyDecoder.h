@@ -50,6 +50,7 @@ class KeyDecoder {
   void Consume(size_t n) { pending_.erase(0, n); }
 
   std::string pending_;
+  bool skipping_ = false;  // inside an over-long sequence
   int buttons_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Platform.h"
 #include "shared/screen/ScreenState.h"
+#include "shared/text/TextState.h"
 
 namespace ombi {
 
@@ -22,6 +23,7 @@ struct Context {
   Settings settings;        // start-up
   LessonState lesson;       // lesson text, exercise list, line cursor
   ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
+  TextState text;           // word table, animation switch
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
 };
 

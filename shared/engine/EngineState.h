@@ -1,0 +1,25 @@
+#pragma once
+// The exercise engine's program-wide state. The line cursor itself lives in
+// the lesson state, beside the text it points into.
+#include <cstdint>
+
+#include "shared/engine/WordPairList.h"
+
+namespace ombi {
+
+struct Context;
+
+struct EngineState {
+  bool inTitle = false;  // ReadTextLine is inside a bracketed title
+  WordPairList pairs;
+  CandidateLists candidates;
+  // The entry being run (1..count), whose help counter the routines raise;
+  // 0 when no entry is running (the editor's text display).
+  int currentExercise = 0;
+  uint16_t spareHelp = 0;  // help counter used when no entry is running
+};
+
+// The help counter of the entry being run.
+uint16_t& HelpCounter(Context& ctx);
+
+}  // namespace ombi

@@ -1,0 +1,25 @@
+#pragma once
+// Readers of an exercise's own lines, through the line cursor.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ombi {
+
+struct Context;
+
+// Fills the word-pair list from the lines up to the next line beginning with
+// "*" (not consumed): first word (hyphen kept), then the rest of the line.
+// Empty lines are skipped; at least one line is read.
+void ReadWordPairs(Context& ctx);
+
+// The same loop, each non-empty trimmed line (cut to 20 characters) a word of
+// the list (words[0] is word 1, at most 10 kept). The pair-list count is the
+// number kept.
+void ReadWordLines(Context& ctx, std::vector<std::string>& words);
+
+// The whole line as a decimal integer (leading blanks allowed); 0 when it is
+// not one. Advances the cursor by 1.
+int16_t ReadNumberLine(Context& ctx);
+
+}  // namespace ombi

@@ -1,0 +1,18 @@
+#pragma once
+// The text builder's line reader.
+#include <string>
+
+namespace ombi {
+
+struct Context;
+
+// The line-end mark: a line end the author typed where the next line's first
+// word would still have fitted.
+constexpr char kLineEndMark = 31;
+
+// The line at the line cursor, which advances by 1. Lines of a bracketed
+// title get CR LF; a line that ends before the next line's first word would
+// have filled it gets the line-end mark. Keeps InTitle up to date.
+std::string ReadTextLine(Context& ctx);
+
+}  // namespace ombi

@@ -223,7 +223,7 @@ ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
         --count;
         return changes;
       default:
-        e.code = "?";
+        e.code.assign(1, '?');
         e.title = FitTitle("*** erreur ***");
         changes.errorAt = i - 1;
         return changes;

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/lesson/LessonLoad.h"
+#include "shared/lesson/LessonWriter.h"
+#include "shared/lesson/Scramble.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/ScriptedPlatform.h"
+
+namespace ombi {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh working directory for one test, left again at its end.
+class LessonLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("ombi_lesson_load_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+
+  static void WriteBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string ReadBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // A lesson file with the standard signature and a scrambled body.
+  static std::string LessonBytes(const std::string& plainBody) {
+    const LessonFileSettings s = StandardLessonFileSettings();
+    return s.signature + "\r\n" + ScrambleBytes(plainBody, s.scrambleStart);
+  }
+
+  // Runs f on a context with the standard lesson-file settings.
+  std::unique_ptr<ScriptedPlatform> Run(const std::function<void(Context&)>& f) {
+    auto p = std::make_unique<ScriptedPlatform>(Script());
+    p->Run([&](Platform& pl) {
+      Context ctx(pl);
+      ctx.settings.lessonFile = StandardLessonFileSettings();
+      f(ctx);
+      return 0;
+    });
+    return p;
+  }
+
+  fs::path old_, dir_;
+};
+
+TEST_F(LessonLoad, ReadsUnscramblesAndBuildsTheList) {
+  WriteBytes("FABLE.OMD", LessonBytes("Le corbeau\r\n*\r\n&A\r\n&Z\r\nfin\r\n"));
+  Run([](Context& ctx) {
+    LoadLesson(ctx, "FABLE");
+    EXPECT_EQ(ctx.lesson.lesson.lineCount, 5);
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "Le corbeau");
+    EXPECT_EQ(ctx.lesson.exercises.count, 1);
+    EXPECT_EQ(ctx.lesson.exercises.Entry(1).code, "A");
+    EXPECT_EQ(ctx.lesson.exercises.Entry(2).firstLine, 4);
+  });
+}
+
+TEST_F(LessonLoad, FindsTheFileWithoutRegardToCaseAndUsesEightCharacters) {
+  WriteBytes("fable.omd", LessonBytes("un\r\n"));
+  WriteBytes(Cp850ToUtf8(Cp("ÉTÉ")) + ".OMD", LessonBytes("chaud\r\n"));
+  Run([](Context& ctx) {
+    LoadLesson(ctx, "FABLE");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "un");
+    LoadLesson(ctx, Cp("ÉTÉ"));
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "chaud");
+  });
+  WriteBytes("LONGNAME.OMD", LessonBytes("huit\r\n"));
+  Run([](Context& ctx) {
+    LoadLesson(ctx, "LONGNAMEXYZ");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "huit");
+  });
+}
+
+TEST_F(LessonLoad, MissingFileKeepsThePreviousTextWithCountZero) {
+  WriteBytes("A.OMD", LessonBytes("texte\r\n&A\r\n"));
+  Run([](Context& ctx) {
+    LoadLesson(ctx, "A");
+    ASSERT_EQ(ctx.lesson.exercises.count, 1);
+    LoadLesson(ctx, "ABSENT");
+    EXPECT_EQ(ctx.lesson.exercises.count, 0);
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "texte");
+    LoadLesson(ctx, "../A");  // never outside the current directory
+    EXPECT_EQ(ctx.lesson.exercises.count, 0);
+  });
+}
+
+TEST_F(LessonLoad, WrongSignatureIsFatal) {
+  WriteBytes("X.OMD", "Autre chose\r\ntexte\r\n");
+  auto p = Run([](Context& ctx) { LoadLesson(ctx, "X"); });
+  EXPECT_EQ(p->ExitCode(), 1);
+  EXPECT_EQ(p->Current().Row(1).substr(0, 17), "Fichier incorrect");
+}
+
+TEST_F(LessonLoad, ImportReadsAFileWithoutSignatureAsPlainText) {
+  WriteBytes("X.OMD", "Premiere ligne\r\nDeux\r\n");
+  auto p = Run([](Context& ctx) {
+    ImportLesson(ctx, "X");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "Premiere ligne");
+    EXPECT_EQ(ctx.lesson.lesson.Line(2), "Deux");
+    EXPECT_EQ(ctx.lesson.lesson.Line(3), "&Z");
+    EXPECT_TRUE(
+        static_cast<ScriptedPlatform&>(ctx.platform).Current().Contains(" texte importé ... "));
+  });
+  EXPECT_EQ(p->ExitCode(), 0);
+  EXPECT_EQ(p->ElapsedMs(), 500);
+}
+
+TEST_F(LessonLoad, ImportOfASignedFileIsALoad) {
+  WriteBytes("X.OMD", LessonBytes("un\r\n"));
+  auto p = Run([](Context& ctx) {
+    ImportLesson(ctx, "X");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "un");
+  });
+  EXPECT_EQ(p->ElapsedMs(), 0);
+}
+
+TEST_F(LessonLoad, PlainBodyWithScrambleStartZero) {
+  WriteBytes("P.OMD", std::string("OMBI lesson v1") + "\r\nen clair\r\n");
+  Run([](Context& ctx) {
+    ctx.settings.lessonFile.scrambleStart = 0;
+    LoadLesson(ctx, "P");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "en clair");
+  });
+}
+
+TEST_F(LessonLoad, WriteThenLoadKeepsEveryByteALineMayHold) {
+  // Every byte but CR, which would end the line, in lines of 78 or fewer.
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    if (b != 13) all += static_cast<char>(b);
+  Run([&](Context& ctx) {
+    LessonText& t = ctx.lesson.lesson;
+    t = LessonText();
+    for (std::size_t at = 0; at < all.size(); at += 78)
+      t.SetLine(++t.lineCount, all.substr(at, 78));
+    t.SetLine(++t.lineCount, "");
+    t.SetLine(++t.lineCount, "&Z");
+    const LessonText written = t;
+    ASSERT_TRUE(SaveLesson(ctx, "TOUT"));
+    ctx.lesson.lesson = LessonText();
+    LoadLesson(ctx, "TOUT");
+    EXPECT_EQ(ctx.lesson.lesson.lineCount, written.lineCount);
+    EXPECT_EQ(ctx.lesson.lesson.lines, written.lines);
+  });
+  const std::string bytes = ReadBytes("TOUT.OMD");
+  EXPECT_EQ(bytes.substr(0, 16), "OMBI lesson v1\r\n");
+  EXPECT_EQ(bytes.find(all.substr(0, 20)), std::string::npos);  // the body is scrambled
+}
+
+TEST_F(LessonLoad, SaveReplacesTheExistingFileOfTheLesson) {
+  WriteBytes("fable.omd", LessonBytes("ancien\r\n"));
+  Run([](Context& ctx) {
+    LoadLesson(ctx, "FABLE");
+    ctx.lesson.lesson.SetLine(1, "nouveau");
+    ASSERT_TRUE(SaveLesson(ctx, "FABLE"));
+    EXPECT_FALSE(SaveLesson(ctx, "a/b"));
+  });
+  EXPECT_FALSE(fs::exists("FABLE.OMD"));
+  EXPECT_EQ(ReadBytes("fable.omd"), LessonBytes("nouveau\r\n&Z\r\n"));
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(".")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+TEST_F(LessonLoad, FailedWriteReportsFailureAndLeavesNothingBehind) {
+  fs::create_directory("F.OMD");  // a directory in the way of the rename
+  LessonText t;
+  t.SetLine(++t.lineCount, "nouveau");
+  EXPECT_FALSE(WriteLessonFile("F.OMD", t, StandardLessonFileSettings()));
+  EXPECT_FALSE(WriteLessonFile("absent/F.OMD", t, StandardLessonFileSettings()));
+  EXPECT_TRUE(fs::is_directory("F.OMD"));
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(".")) entries += !e.path().empty();
+  EXPECT_EQ(entries, 1);
+}
+
+}  // namespace
+}  // namespace ombi

@@ -1,0 +1,47 @@
+#include "student/Scoring.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ombi {
+
+long RoundHalfAway(double x) { return std::lround(x); }
+
+int ElapsedSeconds(int startHour, int startMinute, int startSecond, int endHour, int endMinute,
+                   int endSecond) {
+  int hours = endHour >= startHour ? endHour - startHour : 24 - startHour + endHour;
+  return hours * 3600 + (endMinute - startMinute) * 60 + (endSecond - startSecond);
+}
+
+namespace {
+
+int Items(const RunMeasure& m) { return m.itemCount == 0 ? 1 : m.itemCount; }
+
+}  // namespace
+
+int32_t RunScore(const RunMeasure& m) {
+  if (m.letter == 'A' || m.letter == 'Y') return 1000;
+  if (m.escaped) return 0;
+  int32_t score = 1000 - static_cast<int32_t>(m.helpOfRun) * 1000 / Items(m);
+  score -= m.elapsed / 5;
+  if (m.elapsed > m.timeAllowance)
+    score -= static_cast<int32_t>(RoundHalfAway(std::sqrt(double(m.elapsed - m.timeAllowance))));
+  return std::max<int32_t>(score, 0);
+}
+
+int HelpPercentage(int before, const RunMeasure& m, int passages) {
+  int items = Items(m);
+  // A run cannot use more than all its items' help: 100 % at most.
+  int help = std::clamp(m.helpOfRun, 0, std::max(items, 0));
+  double r = items > 0 ? double(help) / items * 100.0 : 0.0;
+  if (m.escaped && r < before) return before;
+  if (passages < 1) passages = 1;
+  return static_cast<int>(RoundHalfAway((r + double(before) * (passages - 1)) / passages));
+}
+
+int SlotScore(int oldScore, int passages, int32_t runScore) {
+  if (passages <= 1) return static_cast<int>(runScore);
+  return static_cast<int>(RoundHalfAway((2.0 * oldScore + runScore) / 3.0));
+}
+
+}  // namespace ombi

@@ -1,0 +1,149 @@
+#include "shared/engine/BuildWordTable.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shared/Context.h"
+#include "shared/engine/ReadTextLine.h"
+#include "shared/platform/Cp850.h"
+#include "shared/text/CharClasses.h"
+#include "shared/text/Dictionary.h"
+
+namespace ombi {
+namespace {
+
+void OpenSentence(CodedSentence& s) {
+  s.wordCount = 0;
+  s.codes.fill(0);
+}
+
+bool BeginsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
+
+void AppendTitle(std::string& title, std::string_view part) {
+  const std::size_t room = kTextMax > title.size() ? kTextMax - title.size() : 0;
+  title.append(part.substr(0, std::min(part.size(), room)));
+}
+
+// The memory message of the start-up, for a text with more titled blocks
+// than the word table can hold.
+void StopWithMemoryMessage(Context& ctx) {
+  TextScreen& s = ctx.Scr();
+  s.Window(1, 1, kScreenCols, kScreenRows);
+  s.ClrScr();
+  const std::vector<std::string> lines{
+      Cp("Mémoire insuffisante (") + std::to_string(ctx.platform.FreeMemory()) + " octets libres)",
+      std::string(40, '_'), ""};
+  for (const auto& l : lines) {
+    s.Write(l);
+    s.Write("\r\n");
+  }
+  if (s.Shape().Hidden()) s.SetShape(ctx.screen.savedShape);
+  ctx.platform.KeepScreenOnExit();
+  ctx.platform.Exit(0);
+}
+
+}  // namespace
+
+int BlockCapacity(const Context& ctx) {
+  const int c = ctx.settings.blockCapacity;
+  // Before the start-up has run (tests, tools) the whole table is available.
+  return c >= 1 && c <= kBlocksMax ? c : kBlocksMax;
+}
+
+BuildReport FillWordTable(Context& ctx) {
+  BuildReport report;
+  WordTable& t = ctx.text.table;
+  Dictionary& dict = t.dictionary;
+  const LessonText& text = ctx.lesson.lesson;
+  int& cursor = ctx.lesson.lineCursor;
+  const int capacity = BlockCapacity(ctx);
+
+  ResetDictionary(dict);
+  t.blockCount = 1;
+  t.blocks[1].sentenceCount = 1;
+  int s = 1;
+  OpenSentence(t.blocks[1].sentences[1]);
+  int w = 0;
+  t.titles[1].clear();
+  bool pending = false;  // a sentence end was seen
+  bool titled = false;   // a title line was seen
+
+  while (cursor < text.lineCount) {
+    std::string line = ReadTextLine(ctx);
+    if (BeginsWith(line, '*')) break;
+
+    if (BeginsWith(line, '[')) {
+      if (t.blockCount == capacity) {
+        report.tooManyBlocks = true;
+        report.tooManyBlocksLine = cursor - 1;
+        return report;
+      }
+      // The first title reuses block 1: words before it are dropped.
+      if (titled) ++t.blockCount;
+      TextBlock& b = t.blocks[t.blockCount];
+      b.sentenceCount = 1;
+      s = 1;
+      pending = false;
+      titled = true;
+      OpenSentence(b.sentences[1]);
+      w = 0;
+      std::string& title = t.titles[t.blockCount];
+      title.clear();
+
+      line.erase(0, 1);
+      while (line.find(']') == std::string::npos) {
+        AppendTitle(title, line);
+        // A title never closed ends with the main text or with the lesson.
+        if (cursor >= text.lineCount || BeginsWith(text.Line(cursor), '*')) {
+          line.clear();
+          ctx.engine.inTitle = false;
+          break;
+        }
+        line = ReadTextLine(ctx);
+      }
+      const std::size_t close = line.find(']');
+      if (close != std::string::npos) {
+        AppendTitle(title, std::string_view(line).substr(0, close));
+        line.erase(0, close + 1);
+      }
+    }
+
+    TextBlock& b = t.blocks[t.blockCount];
+    for (WordCode c : EncodeLine(dict, line)) {
+      if (c == 0) report.tooManyTokens = true;
+      if (pending) {
+        if (s < kBlockSentences) {
+          ++b.sentenceCount;
+          s = b.sentenceCount;
+          OpenSentence(b.sentences[s]);
+          w = 0;
+          pending = false;
+        } else if (!report.longBlock) {
+          report.longBlock = true;
+          report.longBlockNumber = t.blockCount;
+        }
+      }
+      CodedSentence& cs = b.sentences[s];
+      if (w < kSentenceWords) {
+        ++cs.wordCount;
+      } else if (!report.longSentence) {
+        report.longSentence = true;
+        report.longSentenceBlock = t.blockCount;
+      }
+      w = cs.wordCount;
+      cs.codes[w] = c;
+      const std::string& word = dict.Word(c);
+      if (!word.empty() && SentenceEnd.Has(word[0])) pending = true;
+    }
+    // "@" drops what the block holds up to the next sentence end.
+    if (line.find('@') != std::string::npos) b.sentenceCount = 0;
+  }
+  return report;
+}
+
+void BuildWordTable(Context& ctx) {
+  if (FillWordTable(ctx).tooManyBlocks) StopWithMemoryMessage(ctx);
+}
+
+}  // namespace ombi

@@ -1,0 +1,15 @@
+#include "shared/engine/EngineState.h"
+
+#include "shared/Context.h"
+
+namespace ombi {
+
+uint16_t& HelpCounter(Context& ctx) {
+  EngineState& e = ctx.engine;
+  ExerciseList& list = ctx.lesson.exercises;
+  if (e.currentExercise >= 1 && e.currentExercise <= list.count)
+    return list.Entry(e.currentExercise).help;
+  return e.spareHelp;
+}
+
+}  // namespace ombi

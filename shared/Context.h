@@ -10,6 +10,7 @@
 #include "shared/platform/Platform.h"
 #include "shared/screen/ScreenState.h"
 #include "shared/text/TextState.h"
+#include "student/StudentState.h"
 
 namespace ombi {
 
@@ -25,6 +26,7 @@ struct Context {
   LessonState lesson;       // lesson text, exercise list, line cursor
   ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
   TextState text;           // word table, animation switch
+  StudentState student;     // the student program's student, results file, open lesson
   EngineState engine;       // word pairs, candidate lists, title flag, running entry
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
 };

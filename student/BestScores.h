@@ -1,0 +1,56 @@
+#pragma once
+// The best-scores file OMBI.SCO: one 253-byte line per lesson with ten
+// entries, shown and updated when a student leaves a lesson.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "shared/platform/Platform.h"
+
+namespace ombi {
+
+struct Context;
+
+inline constexpr char kScoreFileName[] = "OMBI.SCO";
+constexpr std::size_t kScoreLineText = 251;  // without CR LF
+constexpr std::size_t kScoreLineSize = 253;
+constexpr int kScoreEntries = 10;
+constexpr std::size_t kScoreEntryWidth = 24;
+
+struct ScoreEntry {
+  std::string name;       // 8 characters, blank-padded
+  std::string cls;        // 3
+  std::string date;       // 8
+  std::string totalText;  // 5
+  int total = 0;          // the number in totalText, 0 when it is not one
+
+  bool Empty() const;
+};
+
+// "dd.mm.yy", day and month right-aligned with a blank.
+std::string ScoreDate(const Date& date);
+// The number in a total field (blanks around it allowed), 0 when not a number.
+int ScoreTotal(std::string_view text);
+// A line of 251 characters for the lesson: the name and ten empty entries.
+std::string NewScoreLine(std::string_view lesson);
+// Entry k (1 to 10) of a line; missing characters read as blanks.
+ScoreEntry ReadScoreEntry(std::string_view line, int k);
+void WriteScoreEntry(std::string& line, int k, const ScoreEntry& entry);
+// The line's lesson name field: its first 8 characters.
+std::string ScoreLineLesson(std::string_view line);
+
+// The sum of the scores of slots 1 to the exercise count of the current record.
+int LessonTotal(const Context& ctx);
+
+// The locked read-change-write of one student's total in the file at path:
+// under an exclusive lock, finds or appends the lesson's line, raises the
+// student's entry when it is lower, or, when cls is given, puts a newcomer in
+// the first lowest entry if the total beats it. True when the file changed.
+bool CommitBestScore(const std::string& path, std::string_view lesson, std::string_view name,
+                     std::string_view cls, int total, std::string_view date, bool newcomer);
+
+// Shows the lesson's best scores, lets a student who earns a place type the
+// class, saves the table and waits for [ENTREE]. Nothing in viewer mode.
+void UpdateBestScores(Context& ctx);
+
+}  // namespace ombi

@@ -1,0 +1,49 @@
+#pragma once
+// The student's name and results file: asking the name, reading and writing
+// NAME.ELV in the current directory.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ombi {
+
+struct Context;
+
+inline constexpr char kStudentExtension[] = "ELV";
+
+// The name rule: 1 to 8 characters, each a letter (a to z, A to Z, or an
+// accented letter of code page 850), a digit, "-" or "_". Anything else
+// (separators, ".", ":", wildcards, blanks, control characters) is refused.
+bool IsSafeStudentName(std::string_view cp850Name);
+
+// "NAME.ELV" as a UTF-8 file name.
+std::string StudentFileName(std::string_view cp850Name);
+
+// Student program: asks "Eleve : " until a name that keeps the rule is typed
+// (a refused name rings the bell and is asked again); the name in upper case,
+// cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
+void SelectStudent(Context& ctx, std::string& name);
+
+// Reads NAME.ELV into ctx.student.record. Not found: every record free and
+// found false. A file that exists but is too short or unreadable counts as not
+// found; outside viewer mode it is first renamed NAME.ELV.bak (another number
+// when that exists) and the student is told once.
+void ReadStudentFile(Context& ctx, std::string_view name, bool& found);
+
+// Writes ctx.student.record as NAME.ELV through a temporary file, flushed to
+// disk and renamed over the old one. On failure: "Erreur en écriture ...", a
+// key, and the results stay in memory. Never writes in viewer mode. True when
+// written.
+bool WriteStudentFile(Context& ctx, std::string_view name);
+
+// The low-level safe write: bytes to a temporary file in path's directory,
+// fsync, rename over path, fsync of the directory. On any failure the old file
+// is untouched and the temporary file removed.
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+// Installs the hang-up handler: on SIGHUP or SIGTERM, a lesson open with changed
+// results is written (silently) before the program ends.
+void ArmResultsSaveOnHangup(Context& ctx);
+
+}  // namespace ombi

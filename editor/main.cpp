@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "editor/EditorProgram.h"
+#include "shared/platform/TerminalPlatform.h"
+
+int main(int argc, char** argv) { return ombi::RunOnTerminal(argc, argv, ombi::RunEditorProgram); }

@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "shared/platform/TerminalPlatform.h"
+#include "student/StudentProgram.h"
+
+int main(int argc, char** argv) { return ombi::RunOnTerminal(argc, argv, ombi::RunStudentProgram); }

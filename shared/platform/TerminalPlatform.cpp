@@ -1,0 +1,669 @@
+#include "shared/platform/TerminalPlatform.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <fstream>
+#include <iterator>
+
+#include "shared/platform/Cp850.h"
+
+namespace ombi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A signal handler can reach nothing but static storage, so what the handlers
+// share with the platform lives here: the bits of the signals seen, the
+// self-pipe that wakes a waiting poll(), and what a crash needs to give the
+// terminal back. Only one terminal platform handles signals at a time.
+constexpr unsigned kSigInt = 1, kSigTerm = 2, kSigHup = 4, kSigWinch = 8, kSigTstp = 16,
+                   kSigCont = 32;
+std::atomic<unsigned> gPending{0};
+int gPipe[2] = {-1, -1};
+
+struct FatalRestore {
+  volatile sig_atomic_t armed = 0;
+  int inFd = 0, outFd = 1;
+  termios saved{};
+};
+FatalRestore gFatal;
+
+// Mouse off, colours and cursor back, main screen back.
+constexpr char kRestoreSequence[] = "\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+constexpr int kRecordedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+
+unsigned BitOf(int sig) {
+  switch (sig) {
+    case SIGINT:
+      return kSigInt;
+    case SIGTERM:
+      return kSigTerm;
+    case SIGHUP:
+      return kSigHup;
+    case SIGWINCH:
+      return kSigWinch;
+    case SIGTSTP:
+      return kSigTstp;
+    case SIGCONT:
+      return kSigCont;
+    default:
+      return 0;
+  }
+}
+
+extern "C" void RecordSignal(int sig) {
+  const int saved = errno;
+  gPending.fetch_or(BitOf(sig));
+  if (gPipe[1] >= 0) {
+    const char c = 's';
+    [[maybe_unused]] ssize_t n = write(gPipe[1], &c, 1);
+  }
+  errno = saved;
+}
+
+extern "C" void FatalSignal(int sig) {
+  if (gFatal.armed) {
+    [[maybe_unused]] ssize_t n = write(gFatal.outFd, kRestoreSequence, sizeof kRestoreSequence - 1);
+    tcsetattr(gFatal.inFd, TCSANOW, &gFatal.saved);
+  }
+  // The handler was installed to reset itself: this raise ends the program
+  // the way the signal would have.
+  raise(sig);
+}
+
+struct SavedActions {
+  struct sigaction recorded[std::size(kRecordedSignals)];
+  struct sigaction fatal[std::size(kFatalSignals)];
+};
+
+int Digits(int n) {
+  int d = 1;
+  while (n >= 10) {
+    n /= 10;
+    ++d;
+  }
+  return d;
+}
+
+// The PC palette, and the ANSI number of each PC colour (the orders differ).
+constexpr uint8_t kPalette[16][3] = {
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
+constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr char kNotice[] = "Agrandir la fenêtre à 80 x 25";
+constexpr int kNoticeWidth = 29;
+
+int MsSince(Clock::time_point t) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::vector<std::string> args, TerminalOptions options)
+    : Platform(std::move(args)), opt_(options) {
+  if (opt_.colour == TerminalOptions::Colour::FromEnvironment) {
+    const char* ct = std::getenv("COLORTERM");
+    trueColour_ = ct && (std::strcmp(ct, "truecolor") == 0 || std::strcmp(ct, "24bit") == 0);
+  } else {
+    trueColour_ = opt_.colour == TerminalOptions::Colour::TrueColour;
+  }
+  Screen().SetBellHandler([this] { Bell(); });
+  if (tcgetattr(opt_.inFd, &saved_) != 0) return;  // not a terminal: nothing to drive
+
+  if (opt_.handleSignals) {
+    if (pipe(gPipe) == 0) {
+      for (int fd : gPipe) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+      }
+    }
+    gPending.store(0);
+    gFatal.inFd = opt_.inFd;
+    gFatal.outFd = opt_.outFd;
+    gFatal.saved = saved_;
+    gFatal.armed = 1;
+    auto* saved = new SavedActions;
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = RecordSignal;
+    sa.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(kRecordedSignals); ++i)
+      sigaction(kRecordedSignals[i], &sa, &saved->recorded[i]);
+    sa.sa_handler = FatalSignal;
+    sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+      sigaction(kFatalSignals[i], &sa, &saved->fatal[i]);
+    savedActions_ = saved;
+  }
+  EnterTerminal();
+}
+
+TerminalPlatform::~TerminalPlatform() { Restore(); }
+
+void TerminalPlatform::EnterTerminal() {
+  termios raw = saved_;
+  raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~OPOST;
+  raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(opt_.inFd, TCSADRAIN, &raw);
+  active_ = true;
+  out_ += "\x1b[?1049h";
+  if (mouseOn_) out_ += "\x1b[?1002h\x1b[?1006h";
+  Send();
+  cursorShown_ = cursorBlock_ = -1;
+  QuerySize();
+  Invalidate();
+}
+
+void TerminalPlatform::LeaveTerminal() {
+  if (!active_) return;
+  active_ = false;
+  if (mouseOn_) {
+    // Mouse reporting goes off first; reports already on their way are read
+    // and thrown away before the shell could see them as typed text.
+    out_ += "\x1b[?1006l\x1b[?1002l";
+    Send();
+    tcdrain(opt_.outFd);
+    const auto start = Clock::now();
+    char buf[256];
+    while (MsSince(start) < 200) {
+      pollfd p{opt_.inFd, POLLIN, 0};
+      if (poll(&p, 1, 30) <= 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) break;
+      if (read(opt_.inFd, buf, sizeof buf) <= 0) break;
+    }
+  }
+  tcflush(opt_.inFd, TCIFLUSH);
+  out_ += kRestoreSequence;
+  Send();
+  tcsetattr(opt_.inFd, TCSADRAIN, &saved_);
+}
+
+void TerminalPlatform::Restore() {
+  LeaveTerminal();
+  if (savedActions_) {
+    gFatal.armed = 0;
+    auto* saved = static_cast<SavedActions*>(savedActions_);
+    for (size_t i = 0; i < std::size(kRecordedSignals); ++i)
+      sigaction(kRecordedSignals[i], &saved->recorded[i], nullptr);
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+      sigaction(kFatalSignals[i], &saved->fatal[i], nullptr);
+    delete saved;
+    savedActions_ = nullptr;
+    for (int& fd : gPipe) {
+      if (fd >= 0) close(fd);
+      fd = -1;
+    }
+  }
+}
+
+void TerminalPlatform::Exit(int code) {
+  Restore();
+  std::exit(code);
+}
+
+// ---- signals
+
+void TerminalPlatform::HandleSignals() {
+  if (!savedActions_) return;
+  char buf[64];
+  while (read(gPipe[0], buf, sizeof buf) > 0) {
+  }
+  const unsigned bits = gPending.exchange(0);
+  if (!bits) return;
+  if (!ending_) {
+    if (bits & kSigHup) HangUp(SIGHUP);
+    if (bits & kSigTerm) HangUp(SIGTERM);
+    if (bits & kSigInt) HangUp(SIGINT);
+  }
+  if (bits & kSigTstp) Suspend();
+  if ((bits & kSigCont) && active_) {
+    // Continued after a stop we did not see coming: the shell may have
+    // changed the terminal's modes meanwhile.
+    EnterTerminal();
+  }
+  if (bits & kSigWinch) {
+    QuerySize();
+    Invalidate();
+  }
+}
+
+void TerminalPlatform::Suspend() {
+  if (!active_) return;
+  LeaveTerminal();
+  struct sigaction dfl {
+  }, old{};
+  sigemptyset(&dfl.sa_mask);
+  dfl.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &dfl, &old);
+  sigset_t set, prev;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, &prev);
+  raise(SIGTSTP);  // stops here until the shell's fg
+  sigprocmask(SIG_SETMASK, &prev, nullptr);
+  sigaction(SIGTSTP, &old, nullptr);
+  gPending.fetch_and(~(kSigCont | kSigTstp));
+  EnterTerminal();
+  Flush();
+}
+
+void TerminalPlatform::HangUp(int signal) {
+  ending_ = true;
+  RunHangupHandler();
+  TerminalPlatform::Exit(128 + signal);
+}
+
+// ---- input
+
+int TerminalPlatform::EscapeWaitLeftMs() const {
+  if (!decoder_.Incomplete()) return -1;
+  const int left = kEscapeWaitMs - MsSince(lastByte_);
+  return left < 0 ? 0 : left;
+}
+
+void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
+  for (const DecodedInput& d : in) {
+    if (d.kind == DecodedInput::Kind::Mouse) {
+      if (!mouseOn_) continue;
+      if (d.buttons != mouseButtons_ || d.col != mouseCol_ || d.row != mouseRow_)
+        inputArrived_ = true;
+      mouseButtons_ = d.buttons;
+      mouseCol_ = d.col;
+      mouseRow_ = d.row;
+      continue;
+    }
+    if (d.bytes == "\x1a" && opt_.handleSignals && d.shift == 0) {
+      // Raw mode turns Ctrl+Z into a byte: it still suspends, as the shell's users expect.
+      Suspend();
+      continue;
+    }
+    for (char c : d.bytes) keys_.push_back({static_cast<uint8_t>(c), d.shift});
+    inputArrived_ = true;
+  }
+}
+
+void TerminalPlatform::ReadInput() {
+  if (!active_ || inputClosed_) return;
+  char buf[4096];
+  for (;;) {
+    pollfd p{opt_.inFd, POLLIN, 0};
+    const int r = poll(&p, 1, 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    if (p.revents & POLLIN) {
+      const ssize_t n = read(opt_.inFd, buf, sizeof buf);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n > 0) {
+        lastByte_ = Clock::now();
+        TakeDecoded(decoder_.Feed(std::string_view(buf, static_cast<size_t>(n))));
+        continue;
+      }
+    }
+    // End of input or an error: the terminal is gone.
+    inputClosed_ = true;
+    if (!ending_) HangUp(SIGHUP);
+    return;
+  }
+  if (EscapeWaitLeftMs() == 0) TakeDecoded(decoder_.TimeOut());
+}
+
+bool TerminalPlatform::KeyWaiting() {
+  HandleSignals();
+  ReadInput();
+  return !keys_.empty();
+}
+
+uint8_t TerminalPlatform::ReadKey() {
+  HandleSignals();
+  ReadInput();
+  while (keys_.empty()) {
+    // With the terminal gone (a hang-up handler still running), Esc backs
+    // out of whatever waits for a key.
+    if (inputClosed_ || !active_) {
+      shift_ = 0;
+      return 27;
+    }
+    WaitInput(-1);
+  }
+  const auto [b, s] = keys_.front();
+  keys_.pop_front();
+  shift_ = s;
+  return b;
+}
+
+bool TerminalPlatform::WaitInput(int timeoutMs) {
+  Flush();
+  inputArrived_ = false;
+  HandleSignals();
+  ReadInput();
+  if (inputArrived_ || !keys_.empty()) return true;
+  const auto start = Clock::now();
+  for (;;) {
+    int wait = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - MsSince(start));
+    const int esc = EscapeWaitLeftMs();
+    if (esc >= 0 && (wait < 0 || esc < wait)) wait = esc;
+    pollfd p[2];
+    int n = 0;
+    if (active_ && !inputClosed_) p[n++] = {opt_.inFd, POLLIN, 0};
+    if (gPipe[0] >= 0 && savedActions_) p[n++] = {gPipe[0], POLLIN, 0};
+    if (n == 0 && wait < 0) return false;  // nothing could ever arrive
+    poll(p, static_cast<nfds_t>(n), wait);
+    HandleSignals();
+    ReadInput();
+    Flush();  // a repaint after a resize or a resume
+    if (inputArrived_ || !keys_.empty()) return true;
+    if (timeoutMs >= 0 && MsSince(start) >= timeoutMs) return false;
+  }
+}
+
+void TerminalPlatform::Delay(int ms) {
+  Flush();
+  HandleSignals();
+  if (ms <= 0) return;
+  const auto start = Clock::now();
+  for (int left = ms; left > 0; left = ms - MsSince(start)) {
+    pollfd p{gPipe[0], POLLIN, 0};
+    poll(&p, savedActions_ && gPipe[0] >= 0 ? 1 : 0, left);
+    HandleSignals();
+    Flush();
+  }
+}
+
+// ---- mouse
+
+bool TerminalPlatform::MouseReset() {
+  ++mouseCalls_.reset;
+  for (const std::string& a : Args())
+    if (a == "c" || a == "C") return false;
+  if (!active_) return false;
+  if (!mouseOn_) {
+    mouseOn_ = true;
+    out_ += "\x1b[?1002h\x1b[?1006h";
+    Send();
+  }
+  mouseButtons_ = 0;
+  return true;
+}
+
+int TerminalPlatform::MouseButtons() {
+  ++mouseCalls_.read;
+  HandleSignals();
+  ReadInput();
+  return mouseButtons_;
+}
+
+int TerminalPlatform::MouseX() {
+  ++mouseCalls_.read;
+  return std::clamp(mouseCol_ - offCol_ - 1, 0, kScreenCols - 1) * 8;
+}
+
+int TerminalPlatform::MouseY() {
+  ++mouseCalls_.read;
+  return std::clamp(mouseRow_ - offRow_ - 1, 0, kScreenRows - 1) * 8;
+}
+
+// ---- time, sound, memory
+
+TimeOfDay TerminalPlatform::Now() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  tm t{};
+  localtime_r(&ts.tv_sec, &t);
+  return TimeOfDay{t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+Date TerminalPlatform::Today() {
+  const time_t now = time(nullptr);
+  tm t{};
+  localtime_r(&now, &t);
+  return Date{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
+}
+
+void TerminalPlatform::Tone(int hertz) {
+  if (hertz <= 0) {
+    NoTone();
+    return;
+  }
+  // No speaker: the first note of a sound rings the bell, the rest are silent.
+  if (!toneArmed_) return;
+  toneArmed_ = false;
+  Bell();
+}
+
+void TerminalPlatform::Bell() {
+  if (!active_) return;
+  out_ += '\a';
+  Send();
+}
+
+long TerminalPlatform::FreeMemory() {
+  std::ifstream in("/proc/meminfo");
+  std::string key;
+  long long kb = 0;
+  std::string unit;
+  while (in >> key >> kb) {
+    std::getline(in, unit);
+    if (key == "MemAvailable:") {
+      const long long bytes = kb > LLONG_MAX / 1024 ? LLONG_MAX : kb * 1024;
+      return bytes > LONG_MAX ? LONG_MAX : static_cast<long>(bytes);
+    }
+  }
+  const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && size > 0) return pages > LONG_MAX / size ? LONG_MAX : pages * size;
+  return 0;
+}
+
+// ---- output
+
+void TerminalPlatform::QuerySize() {
+  winsize ws{};
+  int cols = kScreenCols, rows = kScreenRows;
+  if (ioctl(opt_.outFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    cols = ws.ws_col;
+    rows = ws.ws_row;
+  }
+  if (cols != termCols_ || rows != termRows_) Invalidate();
+  termCols_ = cols;
+  termRows_ = rows;
+  tooSmall_ = cols < kScreenCols || rows < kScreenRows;
+  offCol_ = tooSmall_ ? 0 : (cols - kScreenCols) / 2;
+  offRow_ = tooSmall_ ? 0 : (rows - kScreenRows) / 2;
+  noticeShown_ = false;
+}
+
+void TerminalPlatform::MoveTo(int col, int row) {
+  if (curRow_ == row && curCol_ == col) return;
+  char buf[32];
+  if (curRow_ == row && curCol_ >= 1) {
+    const int gap = col - curCol_;
+    const int cha = 3 + Digits(col);
+    if (gap > 0 && (gap == 1 ? 3 : 3 + Digits(gap)) < cha)
+      std::snprintf(buf, sizeof buf, gap == 1 ? "\x1b[C" : "\x1b[%dC", gap);
+    else
+      std::snprintf(buf, sizeof buf, "\x1b[%dG", col);
+  } else if (col == 1) {
+    std::snprintf(buf, sizeof buf, row == 1 ? "\x1b[H" : "\x1b[%dH", row);
+  } else {
+    std::snprintf(buf, sizeof buf, "\x1b[%d;%dH", row, col);
+  }
+  out_ += buf;
+  curCol_ = col;
+  curRow_ = row;
+}
+
+void TerminalPlatform::SetAttr(uint8_t attr) {
+  if (curAttr_ == attr) return;
+  const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+  const bool blink = attr & 0x80;
+  const bool known = curAttr_ >= 0;
+  std::string parts;
+  auto add = [&](const std::string& p) {
+    if (!parts.empty()) parts += ';';
+    parts += p;
+  };
+  auto colour = [&](int c, bool back) {
+    if (trueColour_) {
+      return std::string(back ? "48;2;" : "38;2;") + std::to_string(kPalette[c][0]) + ';' +
+             std::to_string(kPalette[c][1]) + ';' + std::to_string(kPalette[c][2]);
+    }
+    const int base = back ? 40 : (c >= 8 ? 90 : 30);
+    return std::to_string(base + kAnsiOfPc[c & 7]);
+  };
+  if (!known) add("0");
+  if (!known || fg != (curAttr_ & 0x0F)) add(colour(fg, false));
+  if (!known || bg != ((curAttr_ >> 4) & 0x07)) add(colour(bg, true));
+  if (known ? blink != ((curAttr_ & 0x80) != 0) : blink) add(blink ? "5" : "25");
+  out_ += "\x1b[" + parts + "m";
+  curAttr_ = attr;
+}
+
+void TerminalPlatform::DrawNotice() {
+  out_ += "\x1b[0m\x1b[?25l\x1b[2J";
+  curAttr_ = -1;
+  cursorShown_ = 0;
+  curCol_ = curRow_ = -1;
+  const int col = termCols_ > kNoticeWidth ? (termCols_ - kNoticeWidth) / 2 + 1 : 1;
+  const int row = termRows_ > 1 ? (termRows_ + 1) / 2 : 1;
+  MoveTo(col, row);
+  out_ += kNotice;
+  curCol_ = -1;
+  noticeShown_ = true;
+}
+
+void TerminalPlatform::DrawFrame() {
+  const auto& cells = Screen().Cells();
+  const bool full = !frameValid_;
+  if (full) {
+    out_ += "\x1b[0m\x1b[2J";
+    curAttr_ = -1;
+    curCol_ = curRow_ = -1;
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int col = 1; col <= kScreenCols; ++col) {
+      const int i = (row - 1) * kScreenCols + (col - 1);
+      if (!full && cells[i] == sent_[i]) continue;
+      const int tc = offCol_ + col, tr = offRow_ + row;
+      // A short run of unchanged cells in the same colours is cheaper to
+      // write again than to jump over.
+      if (curRow_ == tr && curCol_ >= 1 && tc > curCol_) {
+        const int gap = tc - curCol_;
+        const int jump = gap == 1 ? 3 : 3 + Digits(gap);
+        int rewrite = 0;
+        for (int k = curCol_ - offCol_; k < col && rewrite <= jump; ++k) {
+          const Cell& c = cells[(row - 1) * kScreenCols + (k - 1)];
+          rewrite = c.attr == curAttr_ ? rewrite + static_cast<int>(Cp850CharToUtf8(c.ch).size())
+                                       : jump + 1;
+        }
+        if (rewrite <= jump) {
+          for (int k = curCol_ - offCol_; k < col; ++k) {
+            out_ += Cp850CharToUtf8(cells[(row - 1) * kScreenCols + (k - 1)].ch);
+            ++counters_.cellsSent;
+          }
+          curCol_ = tc;
+        }
+      }
+      MoveTo(tc, tr);
+      SetAttr(cells[i].attr);
+      out_ += Cp850CharToUtf8(cells[i].ch);
+      ++counters_.cellsSent;
+      sent_[i] = cells[i];
+      // At the terminal's right edge the cursor waits to wrap: its place is unsure.
+      curCol_ = tc + 1 > termCols_ ? -1 : tc + 1;
+    }
+  }
+  frameValid_ = true;
+}
+
+void TerminalPlatform::Flush() {
+  if (!active_) return;
+  if (tooSmall_) {
+    if (!noticeShown_) DrawNotice();
+    frameValid_ = false;
+    Send();
+    return;
+  }
+  DrawFrame();
+  const CursorShape shape = Screen().Shape();
+  if (shape.Hidden()) {
+    if (cursorShown_ != 0) out_ += "\x1b[?25l";
+    cursorShown_ = 0;
+  } else {
+    MoveTo(offCol_ + Screen().CursorCol(), offRow_ + Screen().CursorRow());
+    const int block = shape.start <= 1 ? 1 : 0;
+    // The PC's cursors blink: a block, or the underline of the normal shape.
+    if (cursorBlock_ != block) out_ += block ? "\x1b[1 q" : "\x1b[3 q";
+    if (cursorShown_ != 1) out_ += "\x1b[?25h";
+    cursorBlock_ = block;
+    cursorShown_ = 1;
+  }
+  Send();
+}
+
+void TerminalPlatform::Send() {
+  if (out_.empty()) return;
+  size_t done = 0;
+  int failures = 0;
+  while (done < out_.size()) {
+    const ssize_t n = write(opt_.outFd, out_.data() + done, out_.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN && ++failures < 50) {
+      pollfd p{opt_.outFd, POLLOUT, 0};
+      poll(&p, 1, 100);
+      continue;
+    }
+    break;  // the terminal is gone: what was not written is lost
+  }
+  counters_.bytesWritten += static_cast<long>(out_.size());
+  ++counters_.flushes;
+  out_.clear();
+}
+
+// ---- running a program
+
+int RunOnTerminal(int argc, char** argv, int (*program)(Platform&)) {
+  const char* name = argc > 0 ? argv[0] : "ombi";
+  if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
+  if (!isatty(0)) {
+    std::fprintf(stderr, "%s : l'entrée standard n'est pas un terminal\n", name);
+    return 1;
+  }
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  TerminalPlatform platform(std::move(args));
+  try {
+    const int code = program(platform);
+    platform.Restore();
+    return code;
+  } catch (const std::exception& e) {
+    platform.Restore();
+    std::fprintf(stderr, "%s : erreur interne : %s\n", name, e.what());
+    return 1;
+  }
+}
+
+}  // namespace ombi

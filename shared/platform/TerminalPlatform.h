@@ -1,0 +1,125 @@
+#pragma once
+// The platform on a POSIX terminal: raw mode, the alternate screen, SGR mouse
+// reports, drawing by difference against the last frame sent, and the
+// terminal given back intact on every way out.
+#include <termios.h>
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shared/platform/KeyDecoder.h"
+#include "shared/platform/Platform.h"
+
+namespace ombi {
+
+// What the terminal output has cost so far, for tests and benchmarks.
+struct TerminalCounters {
+  long bytesWritten = 0;
+  long cellsSent = 0;
+  long flushes = 0;  // writes made, one per flush that had something to send
+};
+
+struct TerminalOptions {
+  int inFd = 0;
+  int outFd = 1;
+  // Colours: the exact PC palette in 24-bit colour, or the 16 ANSI colours.
+  // By default taken from COLORTERM.
+  enum class Colour { FromEnvironment, TrueColour, Ansi16 } colour = Colour::FromEnvironment;
+  // Signal handlers are for the program's own terminal; a test on a pty can
+  // leave them out.
+  bool handleSignals = true;
+};
+
+class TerminalPlatform : public Platform {
+ public:
+  TerminalPlatform(std::vector<std::string> args, TerminalOptions options = {});
+  ~TerminalPlatform() override;
+
+  bool KeyWaiting() override;
+  uint8_t ReadKey() override;
+  uint8_t ShiftState() override { return shift_; }
+  bool WaitInput(int timeoutMs) override;
+  void Delay(int ms) override;
+  void Flush() override;
+
+  bool MouseReset() override;
+  void MouseShow() override { ++mouseCalls_.show; }
+  void MouseHide() override { ++mouseCalls_.hide; }
+  int MouseButtons() override;
+  int MouseX() override;
+  int MouseY() override;
+
+  TimeOfDay Now() override;
+  Date Today() override;
+  void Tone(int hertz) override;
+  void NoTone() override { toneArmed_ = true; }
+  void Bell() override;
+
+  [[noreturn]] void Exit(int code) override;
+  long FreeMemory() override;
+
+  // Gives the terminal back as it was; safe to call more than once.
+  void Restore();
+  // Draws everything again on the next flush.
+  void Invalidate() { frameValid_ = false; }
+
+  const TerminalCounters& Counters() const { return counters_; }
+  bool TrueColour() const { return trueColour_; }
+
+ private:
+  void EnterTerminal();  // raw mode, alternate screen, the mouse if it was on
+  void LeaveTerminal();  // the terminal as it was found
+  void ReadInput();      // reads what the terminal has sent, non-blocking
+  void TakeDecoded(const std::vector<DecodedInput>& in);
+  void HandleSignals();  // acts on signals recorded by the handlers
+  void Suspend();        // Ctrl+Z: give the terminal back, stop, come back
+  [[noreturn]] void HangUp(int signal);
+  void QuerySize();
+  void DrawFrame();               // the cells that differ from the last frame sent
+  void DrawNotice();              // the terminal is too small
+  void MoveTo(int col, int row);  // terminal coordinates, 1-based
+  void SetAttr(uint8_t attr);
+  void Send();                   // writes out_ in one write
+  int EscapeWaitLeftMs() const;  // time left before a lone Esc counts, or -1
+
+  TerminalOptions opt_;
+  bool trueColour_ = false;
+  bool active_ = false;  // raw mode and alternate screen are on
+  bool mouseOn_ = false;
+  termios saved_{};
+  void* savedActions_ = nullptr;  // the signal actions to put back, when handling signals
+
+  // Input.
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point lastByte_{};
+  std::deque<std::pair<uint8_t, uint8_t>> keys_;  // byte, shift
+  uint8_t shift_ = 0;
+  bool inputArrived_ = false;  // a key or a mouse change since the last wait began
+  int mouseButtons_ = 0, mouseCol_ = 1, mouseRow_ = 1;  // terminal cells
+  bool ending_ = false;                                 // the program is being ended by a signal
+  bool inputClosed_ = false;                            // the terminal has hung up
+
+  // Output.
+  std::string out_;
+  std::array<Cell, kScreenCols * kScreenRows> sent_{};
+  bool frameValid_ = false;  // sent_ is what the terminal shows
+  int termCols_ = kScreenCols, termRows_ = kScreenRows;
+  int offCol_ = 0, offRow_ = 0;  // where the 80 x 25 screen starts on the terminal
+  bool tooSmall_ = false, noticeShown_ = false;
+  int curCol_ = -1, curRow_ = -1;  // the terminal's cursor, -1 when not known
+  int curAttr_ = -1;               // the terminal's colours, -1 when not known
+  int cursorShown_ = -1, cursorBlock_ = -1;
+  bool toneArmed_ = true;
+  TerminalCounters counters_;
+};
+
+// Runs a program on the terminal of standard input and output: checks that
+// standard input is a terminal (else one line on stderr and code 1), takes
+// argv[1..] as the arguments, and gives the terminal back whatever happens.
+int RunOnTerminal(int argc, char** argv, int (*program)(Platform&));
+
+}  // namespace ombi

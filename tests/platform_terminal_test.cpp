@@ -1,0 +1,322 @@
+// The terminal platform on a pseudo-terminal: what it sends, what it costs,
+// how it reads keys, and that it gives the terminal back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "shared/platform/Cp850.h"
+#include "shared/platform/TerminalPlatform.h"
+
+namespace ombi {
+namespace {
+
+// A pty whose far side is read all along, so output never blocks.
+class Pty {
+ public:
+  explicit Pty(int cols = 80, int rows = 25) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(master_);
+    unlockpt(master_);
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    Resize(cols, rows);
+    reader_ = std::thread([this] {
+      char buf[4096];
+      for (;;) {
+        const ssize_t n = read(master_, buf, sizeof buf);
+        if (n <= 0) break;
+        std::lock_guard<std::mutex> lock(mu_);
+        seen_.append(buf, static_cast<size_t>(n));
+      }
+    });
+  }
+  ~Pty() {
+    close(slave_);
+    reader_.join();
+    close(master_);
+  }
+  void Resize(int cols, int rows) {
+    winsize ws{};
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &ws);
+  }
+  int Slave() const { return slave_; }
+  void Type(std::string_view bytes) {
+    [[maybe_unused]] ssize_t n = write(master_, bytes.data(), bytes.size());
+  }
+  // Everything received so far, once it contains text (or after a second).
+  std::string SeenOnceItHas(std::string_view text) {
+    for (int i = 0; i < 100; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (seen_.find(text) != std::string::npos) return seen_;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::lock_guard<std::mutex> lock(mu_);
+    return seen_;
+  }
+
+ private:
+  int master_ = -1, slave_ = -1;
+  std::thread reader_;
+  std::mutex mu_;
+  std::string seen_;
+};
+
+TerminalOptions On(const Pty& pty, TerminalOptions::Colour colour) {
+  TerminalOptions o;
+  o.inFd = o.outFd = pty.Slave();
+  o.colour = colour;
+  o.handleSignals = false;
+  return o;
+}
+
+void Fill(TextScreen& s) {
+  s.SetShape({0x20, 0});  // hidden, as the programs keep it
+  s.SetAttr(0x1F);
+  s.ClrScr();
+  s.GotoXY(3, 2);
+  s.Write(Cp("Mémoire ╔══╗"));
+}
+
+TEST(TerminalPlatform, OneChangedCellCostsLittleAndNoChangeNothing) {
+  for (auto colour : {TerminalOptions::Colour::Ansi16, TerminalOptions::Colour::TrueColour}) {
+    Pty pty;
+    TerminalPlatform t({}, On(pty, colour));
+    Fill(t.Screen());
+    t.Flush();
+    const long first = t.Counters().bytesWritten;
+    EXPECT_GE(t.Counters().cellsSent, kScreenCols * kScreenRows);
+
+    // Same colours as around it: a move and the glyph.
+    t.Screen().PutCell(40, 12, Cell{'x', 0x1F});
+    t.Flush();
+    EXPECT_LE(t.Counters().bytesWritten - first, 24);
+
+    const long before = t.Counters().bytesWritten, flushes = t.Counters().flushes;
+    t.Flush();
+    t.Flush();
+    EXPECT_EQ(t.Counters().bytesWritten, before);
+    EXPECT_EQ(t.Counters().flushes, flushes);
+  }
+}
+
+TEST(TerminalPlatform, OneCellInOtherColoursFitsIn24BytesWith16Colours) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  Fill(t.Screen());
+  t.Flush();
+  const long first = t.Counters().bytesWritten;
+  t.Screen().PutCell(79, 24, Cell{201, 0xCE});  // blinking yellow on red, a box corner
+  t.Flush();
+  EXPECT_LE(t.Counters().bytesWritten - first, 24);
+  const std::string seen = pty.SeenOnceItHas("╔");
+  EXPECT_NE(seen.find("\x1b[24;79H"), std::string::npos);
+  EXPECT_NE(seen.find("93;41;5m╔"), std::string::npos);
+}
+
+TEST(TerminalPlatform, ColoursInPcOrder) {
+  struct Case {
+    TerminalOptions::Colour colour;
+    uint8_t attr;
+    const char* sgr;
+  };
+  const Case cases[] = {
+      {TerminalOptions::Colour::Ansi16, 0x17, "\x1b[0;37;44m"},  // grey on blue
+      {TerminalOptions::Colour::Ansi16, 0x64, "\x1b[0;31;43m"},  // red on brown
+      {TerminalOptions::Colour::Ansi16, 0x39, "\x1b[0;94;46m"},  // light blue on cyan
+      {TerminalOptions::Colour::TrueColour, 0x1E, "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+      {TerminalOptions::Colour::TrueColour, 0x06, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+  };
+  for (const auto& c : cases) {
+    Pty pty;
+    TerminalPlatform t({}, On(pty, c.colour));
+    t.Screen().SetAttr(c.attr);
+    t.Screen().ClrScr();
+    t.Flush();
+    EXPECT_NE(pty.SeenOnceItHas(c.sgr).find(c.sgr), std::string::npos) << c.sgr + 1;
+  }
+}
+
+TEST(TerminalPlatform, FullRepaintAfterInvalidate) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  Fill(t.Screen());
+  t.Flush();
+  const long cells = t.Counters().cellsSent;
+  t.Invalidate();
+  t.Flush();
+  EXPECT_EQ(t.Counters().cellsSent - cells, kScreenCols * kScreenRows);
+}
+
+TEST(TerminalPlatform, GlyphsAsThePcShowsThem) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  t.Screen().Write(std::string("\x14\x10\x7f\x01", 4));
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("☺").find("¶►⌂☺"), std::string::npos);
+}
+
+TEST(TerminalPlatform, LargerTerminalShowsTheScreenCentred) {
+  Pty pty(100, 31);
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  t.Screen().Write("A");
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("A").find("\x1b[4;11H\x1b[0;37;40mA"), std::string::npos);
+}
+
+TEST(TerminalPlatform, SmallTerminalShowsTheNotice) {
+  Pty pty(60, 20);
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  t.Screen().Write("visible?");
+  t.Flush();
+  const std::string seen = pty.SeenOnceItHas("80 x 25");
+  EXPECT_NE(seen.find("Agrandir la fenêtre à 80 x 25"), std::string::npos);
+  EXPECT_EQ(seen.find("visible?"), std::string::npos);
+  const long bytes = t.Counters().bytesWritten;
+  t.Flush();  // the notice is not sent again and again
+  EXPECT_EQ(t.Counters().bytesWritten, bytes);
+}
+
+TEST(TerminalPlatform, CursorFollowsTheShape) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  t.Screen().GotoXY(5, 3);
+  t.Screen().SetShape({0x20, 0});
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[?25l").find("\x1b[?25l"), std::string::npos);
+  t.Screen().SetShape({1, 7});
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[3;5H\x1b[1 q\x1b[?25h").find("\x1b[3;5H\x1b[1 q\x1b[?25h"),
+            std::string::npos);
+  t.Screen().SetShape({6, 7});
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[3 q").find("\x1b[3 q"), std::string::npos);
+}
+
+TEST(TerminalPlatform, KeysFromTheTerminal) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  EXPECT_FALSE(t.WaitInput(30));
+  pty.Type("\x1b[1;5Dz\xc3\xa9\x1b[3;2~");
+  ASSERT_TRUE(t.WaitInput(2000));
+  EXPECT_EQ(t.ReadKey(), 0);
+  EXPECT_EQ(t.ReadKey(), 115);
+  EXPECT_EQ(t.ShiftState(), kCtrl);
+  EXPECT_EQ(t.ReadKey(), 'z');
+  EXPECT_EQ(t.ReadKey(), 130);
+  EXPECT_EQ(t.ReadKey(), 0);
+  EXPECT_EQ(t.ReadKey(), 83);
+  EXPECT_EQ(t.ShiftState(), kLeftShift);
+  // Esc alone arrives after the short wait; Ctrl+C arrives as a key.
+  pty.Type("\x1b");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(t.WaitInput(2000));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kEscapeWaitMs));
+  EXPECT_EQ(t.ReadKey(), 27);
+  pty.Type("\x03");
+  EXPECT_EQ(t.ReadKey(), 3);
+  EXPECT_FALSE(t.KeyWaiting());
+}
+
+TEST(TerminalPlatform, MouseOnlyAfterReset) {
+  Pty pty(100, 27);
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  pty.Type("\x1b[<0;21;3M");  // before the reset: ignored
+  EXPECT_FALSE(t.WaitInput(100));
+  EXPECT_EQ(t.MouseButtons(), 0);
+  ASSERT_TRUE(t.MouseReset());
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[?1006h").find("\x1b[?1002h\x1b[?1006h"), std::string::npos);
+  pty.Type("\x1b[<0;21;3M");  // screen cell (11, 2): the screen starts at (11, 2)
+  ASSERT_TRUE(t.WaitInput(2000));
+  EXPECT_EQ(t.MouseButtons(), 1);
+  EXPECT_EQ(t.MouseX(), 80);
+  EXPECT_EQ(t.MouseY(), 8);
+  pty.Type("\x1b[<0;21;3m");
+  ASSERT_TRUE(t.WaitInput(2000));
+  EXPECT_EQ(t.MouseButtons(), 0);
+  t.Restore();
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[?1049l").find("\x1b[?1006l"), std::string::npos);
+}
+
+TEST(TerminalPlatform, OptionCMeansNoMouse) {
+  Pty pty;
+  TerminalPlatform t({"c"}, On(pty, TerminalOptions::Colour::Ansi16));
+  EXPECT_FALSE(t.MouseReset());
+}
+
+TEST(TerminalPlatform, ToneRingsOnceASound) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  const long before = t.Counters().bytesWritten;
+  t.Tone(440);
+  t.Tone(880);
+  t.NoTone();
+  EXPECT_EQ(t.Counters().bytesWritten - before, 1);
+  t.Tone(440);
+  t.Bell();
+  EXPECT_EQ(t.Counters().bytesWritten - before, 3);
+  EXPECT_NE(pty.SeenOnceItHas("\a\a\a").find("\a\a\a"), std::string::npos);
+}
+
+TEST(TerminalPlatform, GivesTheTerminalBack) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.Slave(), &before);
+  {
+    TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+    termios raw{};
+    tcgetattr(pty.Slave(), &raw);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    t.Screen().SetShape({0x20, 0});
+    t.Flush();
+  }
+  termios after{};
+  tcgetattr(pty.Slave(), &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  const std::string seen = pty.SeenOnceItHas("\x1b[?1049l");
+  const size_t enter = seen.find("\x1b[?1049h"), leave = seen.rfind("\x1b[?1049l");
+  ASSERT_NE(enter, std::string::npos);
+  ASSERT_NE(leave, std::string::npos);
+  EXPECT_LT(enter, leave);
+  EXPECT_NE(seen.find("\x1b[?25h", seen.rfind("\x1b[?25l")), std::string::npos);
+}
+
+TEST(TerminalPlatform, DelayFlushesAndWaits) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  t.Screen().Write("q");
+  const auto start = std::chrono::steady_clock::now();
+  t.Delay(60);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+  EXPECT_EQ(t.Counters().flushes, 2);  // entering the terminal, then the frame
+  EXPECT_NE(pty.SeenOnceItHas("q").find("q"), std::string::npos);
+}
+
+TEST(TerminalPlatform, ClockAndMemory) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  const TimeOfDay now = t.Now();
+  EXPECT_GE(now.hundredth, 0);
+  EXPECT_LT(now.hundredth, 100);
+  EXPECT_LT(now.hour, 24);
+  const Date d = t.Today();
+  EXPECT_GE(d.year, 2024);
+  EXPECT_GE(d.month, 1);
+  EXPECT_LE(d.month, 12);
+  EXPECT_GT(t.FreeMemory(), 0);
+}
+
+}  // namespace
+}  // namespace ombi

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/Startup.h"
+#include "shared/platform/Cp850.h"
+#include "tools/LessonCommands.h"
+#include "tools/LessonProblems.h"
+#include "tools/LessonTool.h"
+#include "tools/ReadLessonBytes.h"
+#include "tools/TextToLessonLines.h"
+#include "tools/ToolFiles.h"
+
+namespace ombi {
+
+const char* const kCheckHelp =
+    "usage: ombilesson check LESSON.OMD|TEXT\n"
+    "\n"
+    "Loads a lesson file (or a UTF-8 text, as pack would pack it) exactly as\n"
+    "the student program does, prints its exercise list (number, code, title,\n"
+    "first line, parameter) and reports on the standard error, one line each,\n"
+    "what students would meet: unknown directive letters, more than 18\n"
+    "exercises, no \"*\" line ending the main text, more than 400 lines, lines\n"
+    "the loader wraps, U digits other than 1 to 3, characters code page 850\n"
+    "cannot hold.\n"
+    "\n"
+    "Line numbers are those of the text for a text, and those of the unpacked\n"
+    "lesson (ombilesson unpack) for a lesson file.\n"
+    "\n"
+    "Exit codes: 0 clean, 1 problems found, 2 bad usage or a file that cannot\n"
+    "be read.\n";
+
+namespace {
+
+struct Finding {
+  int line = 0, column = 0;
+  std::string message;
+};
+
+// Where a text line of the loaded lesson is in the file the teacher edits.
+class LineMap {
+ public:
+  LineMap(const LessonParseReport& report, bool byTextLine)
+      : report_(report), byTextLine_(byTextLine) {}
+
+  int OfTextLine(int textLine) const {
+    if (byTextLine_ || report_.sourceLine.empty()) return std::max(textLine, 1);
+    if (textLine >= 1 && textLine <= static_cast<int>(report_.sourceLine.size()))
+      return report_.sourceLine[textLine - 1];
+    return report_.sourceLine.back();  // the "&Z" the builder appended
+  }
+  int OfSourceLine(int sourceLine) const {
+    if (!byTextLine_) return sourceLine;
+    const auto& s = report_.sourceLine;
+    const auto it = std::find(s.begin(), s.end(), sourceLine);
+    return it == s.end() ? static_cast<int>(s.size()) + 1 : static_cast<int>(it - s.begin()) + 1;
+  }
+
+ private:
+  const LessonParseReport& report_;
+  bool byTextLine_;
+};
+
+void PrintList(std::ostream& out, const std::string& file, const ExerciseList& list,
+               const ExerciseListChanges& changes, const LineMap& map) {
+  out << file << ": " << list.count << (list.count == 1 ? " exercise\n" : " exercises\n");
+  char buf[64];
+  for (int n = 1; n <= list.count; ++n) {
+    const ExerciseEntry& e = list.Entry(n);
+    std::snprintf(buf, sizeof buf, "%3d  %-3s ", n, e.code.c_str());
+    out << buf << Cp850ToUtf8(e.title) << "  line " << map.OfTextLine(e.firstLine);
+    if (e.parameter != -1) out << "  parameter " << e.parameter;
+    out << '\n';
+  }
+  if (changes.errorAt != 0) return;  // the list ends at the error, without an end
+  out << "end  &Z  line " << map.OfTextLine(list.Entry(list.count + 1).firstLine) << '\n';
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) {
+    err << "ombilesson check: expects LESSON.OMD|TEXT; see ombilesson check --help\n";
+    return kToolFailed;
+  }
+  const std::string& file = args[0];
+  const auto bytes = ReadWholeFile(file, err);
+  if (!bytes) return kToolFailed;
+  const LessonFileSettings settings = StandardLessonFileSettings();
+
+  std::vector<Finding> findings;
+  ToolLesson lesson = ReadLessonBytes(*bytes, settings);
+  if (!lesson.hasSignature) {
+    if (HasExtension(file, settings.extension))
+      findings.push_back({1, 0,
+                          "no lesson signature: the programs refuse this file (\"Fichier "
+                          "incorrect\"); read here as a text"});
+    const ConvertedText converted = TextToLessonLines(*bytes);
+    for (const TextProblem& p : converted.problems)
+      findings.push_back({p.line, p.column, p.message});
+    lesson.report = LessonParseReport();
+    lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
+  }
+  const LineMap map(lesson.report, lesson.hasSignature);
+
+  std::vector<int> pieces;  // lesson lines per source line
+  for (int s : lesson.report.sourceLine) {
+    if (static_cast<int>(pieces.size()) <= s) pieces.resize(s + 1, 0);
+    ++pieces[s];
+  }
+  for (int s : lesson.report.wrappedSourceLines)
+    findings.push_back({map.OfSourceLine(s), 0,
+                        "line longer than 78 characters: the loader wraps it into " +
+                            std::to_string(s < static_cast<int>(pieces.size()) ? pieces[s] : 0) +
+                            " lines"});
+  if (lesson.report.droppedLines > 0)
+    findings.push_back(
+        {lesson.hasSignature ? kMaxLessonLines + 1 : lesson.report.firstDroppedSourceLine, 0,
+         "more than 400 lines: the programs keep only the first 400"});
+
+  LessonText built = lesson.text;
+  ExerciseList list;
+  const ExerciseListChanges changes = BuildExerciseList(built, list);
+  std::vector<LessonProblem> problems;
+  CollectExerciseProblems(built, list, changes, problems);
+  CollectTextBuilderProblems(built, list, problems);
+  for (const LessonProblem& p : problems)
+    findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
+
+  PrintList(out, file, list, changes, map);
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  for (const Finding& f : findings) Diagnose(err, file, f.line, f.column, f.message);
+  return findings.empty() ? kToolOk : kToolProblems;
+}
+
+}  // namespace ombi

@@ -1,0 +1,42 @@
+#include "tools/LessonProblems.h"
+
+#include "shared/platform/Cp850.h"
+
+namespace ombi {
+
+void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
+                             const ExerciseListChanges& changes,
+                             std::vector<LessonProblem>& problems) {
+  if (changes.errorAt != 0) {
+    const std::string& d = text.Line(changes.errorAt);
+    problems.push_back({changes.errorAt,
+                        d.size() < 2
+                            ? std::string("directive without a letter; the exercise list ends here")
+                            : "unknown directive letter '" + Cp850ToUtf8(d.substr(1, 1)) +
+                                  "'; the exercise list ends here"});
+  }
+  if (changes.tooManyAt != 0)
+    problems.push_back({changes.tooManyAt,
+                        "more than 18 exercises; this directive and everything after it are "
+                        "ignored"});
+  for (int n = 1; n <= list.count; ++n) {
+    const ExerciseEntry& e = list.Entry(n);
+    if (!e.code.empty() && e.code[0] == 'U' && e.code != "U1" && e.code != "U2" && e.code != "U3")
+      problems.push_back(
+          {e.firstLine + 1, "the U exercise needs the digit 1, 2 or 3 on this line"});
+  }
+  // The main text runs up to its "*" line; without one the text builder
+  // would read the exercises as text.
+  const int firstDirective = ExerciseFirstLine(text, list, 1);
+  bool starFound = false;
+  for (int l = 1; l < firstDirective && l <= text.lineCount && !starFound; ++l)
+    starFound = !text.Line(l).empty() && text.Line(l)[0] == '*';
+  if (!starFound)
+    problems.push_back({firstDirective <= text.lineCount ? firstDirective : text.lineCount,
+                        "no \"*\" line ends the main text before the first directive"});
+}
+
+void CollectTextBuilderProblems(const LessonText&, const ExerciseList&,
+                                std::vector<LessonProblem>&) {}
+
+}  // namespace ombi

@@ -1,0 +1,29 @@
+#pragma once
+// What a teacher wants to know about a lesson before students meet it, found
+// in the loaded text and its exercise list. Lines are lesson-text lines.
+#include <string>
+#include <vector>
+
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/LessonText.h"
+
+namespace ombi {
+
+struct LessonProblem {
+  int textLine = 0;
+  std::string message;
+};
+
+// Directives: unknown letters, more than 18 exercises, U digits, and the "*"
+// line that must end the main text.
+void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
+                             const ExerciseListChanges& changes,
+                             std::vector<LessonProblem>& problems);
+
+// Limits that the engine's text builder meets while it analyses the main
+// text (titled blocks, distinct tokens, sentence and block lengths). The
+// text builder does not exist yet; its checks are to be added here.
+void CollectTextBuilderProblems(const LessonText& text, const ExerciseList& list,
+                                std::vector<LessonProblem>& problems);
+
+}  // namespace ombi

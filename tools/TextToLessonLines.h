@@ -1,0 +1,28 @@
+#pragma once
+// A teacher's UTF-8 text as code-page-850 lines, with every character that
+// the code page cannot hold reported by line and column.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombi {
+
+struct TextProblem {
+  int line = 0;
+  int column = 0;  // in characters, from 1
+  std::string message;
+};
+
+struct ConvertedText {
+  std::vector<std::string> lines;  // code page 850; a refused character is '?'
+  std::vector<TextProblem> problems;
+};
+
+// Splits at LF (a CR before the LF is dropped; a final line end makes no
+// extra line), skips a leading byte-order mark and converts each character.
+ConvertedText TextToLessonLines(std::string_view utf8);
+
+// Lines joined with CR LF, the way a lesson body holds them (plain).
+std::string JoinAsBody(const std::vector<std::string>& lines);
+
+}  // namespace ombi

@@ -1,0 +1,186 @@
+#include "student/StudentScreens.h"
+
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/KeyNames.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+#include "student/StudentRecords.h"
+
+namespace ombi {
+namespace {
+
+constexpr char kDot = static_cast<char>(249);  // the small centred dot of the separator
+
+// n right-aligned with blanks in width characters.
+std::string Num(long n, std::size_t width) {
+  std::string s = std::to_string(n);
+  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+
+std::string Fit(const std::string& s, std::size_t width) {
+  std::string t = s.substr(0, width);
+  t.resize(width, ' ');
+  return t;
+}
+
+std::string TwoDigits(int n) {
+  std::string s = std::to_string(n % 100);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+// The kinds without help: reading, new words, dictation, word list.
+bool HasHelpKey(const ExerciseCode& code) {
+  return !code.empty() && code[0] != 'A' && code[0] != 'C' && code[0] != 'G' && code[0] != 'Y';
+}
+
+}  // namespace
+
+void ShowStatusLine(Context& ctx, bool withExercise, bool withResult, const RunFigures& figures) {
+  TextScreen& scr = ctx.Scr();
+  const int col = scr.CursorCol(), row = scr.CursorRow();
+  scr.Window(1, 1, kScreenCols, kScreenRows);
+  SetColourRole(ctx, kRoleNormal);
+  const StudentState& st = ctx.student;
+  scr.GotoXY(2, 1);
+  scr.Write(Fit(st.name, 8));
+  scr.GotoXY(10, 1);
+  scr.Write(Cp(" ║ ") + Fit(st.lessonName, 8));
+  scr.GotoXY(21, 1);
+  scr.Write(Cp(" ║") + std::string(47, ' ') + Cp("║"));
+  const ExerciseList& list = ctx.lesson.exercises;
+  const int n = ctx.engine.currentExercise;
+  const bool haveEntry = n >= 1 && n <= list.count;
+  if (withExercise && haveEntry) {
+    scr.GotoXY(24, 1);
+    scr.Write(Num(n, 2) + ' ' + kDot + ' ' + Fit(list.Entry(n).title, 20));
+  }
+  if (withResult) {
+    scr.GotoXY(58, 1);
+    std::string s{kDot, ' '};
+    const int elapsed = figures.elapsed < 0 ? 0 : figures.elapsed;
+    s += Num(elapsed / 60, 2) + ':' + TwoDigits(elapsed % 60) + '(';
+    s += figures.helpOfRun <= 0 ? std::string(" -") : Num(figures.helpOfRun, 2);
+    s += ')';
+    scr.Write(s);
+  }
+  if (withExercise && !withResult && haveEntry && HasHelpKey(list.Entry(n).code)) {
+    SetColourRole(ctx, kRoleBright);
+    scr.GotoXY(62, 1);
+    scr.Write("F1-Aide");
+    SetColourRole(ctx, kRoleNormal);
+  }
+  UpdateClock(ctx, true, kClockTimeOfDay);
+  SetWindow(ctx, 0, 0, 0, 0);
+  scr.GotoXY(col - scr.WindowLeft() + 1, row - scr.WindowTop() + 1);
+}
+
+void ShowExerciseList(Context& ctx, const LessonRecord& record) {
+  ClearWorkArea(ctx);
+  SetColourRole(ctx, kRoleHighlight);
+  WriteAt(ctx, 1, 1, "      EXERCICES           Passages   Aide(%)    Temps     Score");
+  ClrEol(ctx);
+  SetColourRole(ctx, kRoleNormal);
+  const ExerciseList& list = ctx.lesson.exercises;
+  for (int i = 1; i <= list.count; ++i) {
+    const ResultSlot& slot = record.Slot(i);
+    const ExerciseEntry& e = list.Entry(i);
+    std::string line = Num(i, 2) + " : " + Fit(e.title, 20) + "   ";
+    line += slot.passages == 0 ? std::string(" -") : Num(slot.passages, 2);
+    line += std::string(7, ' ');
+    line += e.help == 0 ? std::string("  -") : Num(e.help, 3);
+    line += std::string(6, ' ');
+    if (e.time == 0)
+      line += "  -:- ";
+    else
+      line += Num(e.time / 60, 3) + ':' + TwoDigits(e.time % 60);
+    line += std::string(5, ' ');
+    line += slot.score == 0 ? std::string("   - ") : Num(slot.score, 5);
+    WriteAt(ctx, 2, i + 1, line);
+  }
+}
+
+void PickExercise(Context& ctx, int& n) {
+  const int count = ctx.lesson.exercises.count;
+  if (n < 1 || n > count) n = 1;
+  ShowMessage(ctx, Cp("Sélectionner l'exercice puis [ENTREE]                         [ECHAP]"));
+  TextScreen& scr = ctx.Scr();
+  auto colon = [&](int role) {
+    scr.Window(1, 1, kScreenCols, kScreenRows);
+    SetColourRole(ctx, role);
+    scr.GotoXY(6, n + 3);
+    scr.Write(':');
+    SetColourRole(ctx, kRoleNormal);
+    SetWindow(ctx, 0, 0, 0, 0);
+  };
+  const bool mouse = MouseInUse(ctx);
+  for (;;) {
+    colon(kRoleInverse);
+    DropWaitingKeys(ctx);
+    if (mouse) {
+      WaitMouseReleased(ctx);
+      MouseShow(ctx);
+    }
+    bool clicked = false;
+    for (;;) {
+      UpdateClock(ctx, false, kClockTimeOfDay);
+      if (ctx.platform.KeyWaiting()) break;
+      if (mouse && ctx.platform.MouseButtons() != 0) {
+        clicked = true;
+        break;
+      }
+      ctx.platform.WaitInput(200);
+    }
+    if (mouse) MouseHide(ctx);
+    int m = n;
+    bool enter = false, escape = false;
+    if (clicked) {
+      scr.Window(1, 1, kScreenCols, kScreenRows);
+      m = MouseRow(ctx) - 3;
+      SetWindow(ctx, 0, 0, 0, 0);
+      WaitMouseReleased(ctx);
+      enter = m == n;
+    } else {
+      int key = ctx.platform.ReadKey();
+      if (key == 0) key = 1000 + ctx.platform.ReadKey();
+      switch (key) {
+        case 1000 + scan::kDown:
+          m = n + 1;
+          break;
+        case 1000 + scan::kUp:
+          m = n - 1;
+          break;
+        case 1000 + scan::kPgDn:
+        case 1000 + scan::kEnd:
+        case 1000 + scan::kCtrlEnd:
+          m = count;
+          break;
+        case 1000 + scan::kPgUp:
+        case 1000 + scan::kHome:
+        case 1000 + scan::kCtrlHome:
+          m = 1;
+          break;
+        case '\r':
+          enter = true;
+          break;
+        case 27:
+          escape = true;
+          break;
+        default:
+          break;
+      }
+    }
+    if (m < 1) m = count;
+    if (m > count) m = 1;
+    colon(kRoleNormal);
+    n = escape ? 0 : m;
+    if (enter || escape) break;
+  }
+  ClearBottomArea(ctx);
+}
+
+}  // namespace ombi

@@ -1,0 +1,30 @@
+#pragma once
+// The student program's screens: the status line of the header row, the
+// lesson's exercise list with the student's results, and the exercise picker
+// on that list. The viewer shows the same status line and list.
+
+namespace ombi {
+
+struct Context;
+struct LessonRecord;
+
+// The measures of the run that just ended, shown by the status line.
+struct RunFigures {
+  int elapsed = 0;    // seconds
+  int helpOfRun = 0;  // help the run added
+};
+
+// Redraws row 1: student, lesson, and with withExercise the current exercise
+// and its "F1-Aide" key; with withResult the run's time and help instead.
+void ShowStatusLine(Context& ctx, bool withExercise, bool withResult,
+                    const RunFigures& figures = {});
+
+// The exercise list in the work area: passages and score from the record's
+// slots, help percentage and time from the exercise entries.
+void ShowExerciseList(Context& ctx, const LessonRecord& record);
+
+// Lets the student choose an exercise on the list; n in and out, 0 when
+// cancelled. The selection wraps at both ends.
+void PickExercise(Context& ctx, int& n);
+
+}  // namespace ombi

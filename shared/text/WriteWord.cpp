@@ -1,0 +1,148 @@
+#include "shared/text/WriteWord.h"
+
+#include "shared/Context.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Windows.h"
+#include "shared/text/CharClasses.h"
+#include "shared/text/Spacing.h"
+
+namespace ombi {
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr int kLetterPauseMs = 30;
+constexpr int kMaxCountedLetters = 15;
+
+int LetterWaitMs(int speed) {
+  switch (speed) {
+    case 1:
+      return 80;
+    case 2:
+      return 50;
+    case 3:
+      return 20;
+    case 4:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+long MsOfDay(const TimeOfDay& t) {
+  return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
+}
+
+// Pauses for ms while letting keys arrive, so that an Esc typed during an
+// animation is seen. A key that comes early does not shorten the pause.
+void Pause(Context& ctx, int ms) {
+  if (ms <= 0) return;
+  Platform& p = ctx.platform;
+  const long start = MsOfDay(p.Now());
+  if (!p.WaitInput(ms)) return;  // the whole pause passed
+  long elapsed = MsOfDay(p.Now()) - start;
+  if (elapsed < 0) elapsed += 24L * 3600 * 1000;  // midnight
+  if (elapsed < ms) p.Delay(static_cast<int>(ms - elapsed));
+}
+
+// Reads one waiting key; true when it is Esc. An extended key is read whole.
+bool ReadEsc(Context& ctx) {
+  Platform& p = ctx.platform;
+  if (!p.KeyWaiting()) return false;
+  const uint8_t k = p.ReadKey();
+  if (k == 0) {
+    if (p.KeyWaiting()) p.ReadKey();
+    return false;
+  }
+  return k == kEsc;
+}
+
+// Writes text in role 0 and gives back the caller's colours and role memory,
+// so that blanks between highlighted words are never highlighted.
+template <class F>
+void InNormalRole(Context& ctx, F&& draw) {
+  const uint8_t attr = ctx.Scr().Attr();
+  const int current = ctx.screen.currentRole, previous = ctx.screen.previousRole;
+  SetColourRole(ctx, kRoleNormal);
+  draw();
+  ctx.Scr().SetAttr(attr);
+  ctx.screen.currentRole = current;
+  ctx.screen.previousRole = previous;
+}
+
+}  // namespace
+
+void WrapBeforeWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z) {
+  if (ctx.Scr().WhereX() + WordWidth(w, n, z) - 1 > 78) {
+    InNormalRole(ctx, [&] {
+      ctx.Scr().ClrEol();
+      ctx.Scr().Write("\r\n");
+    });
+  }
+}
+
+void WriteWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z,
+               int speed) {
+  TextState& ts = ctx.text;
+  if (!ts.animationOn) speed = 0;
+  if (speed != kSpeedGuided) ts.letterCounter = 0;
+  if (ts.letterCounter > kMaxCountedLetters) ts.letterCounter = kMaxCountedLetters;
+  WrapBeforeWord(ctx, w, n, z);
+  if (speed == 0) {
+    ctx.Scr().Write(w);
+  } else {
+    for (char letter : w) {
+      if (speed != 0 && ReadEsc(ctx)) {
+        ts.letterCounter = 0;
+        ts.animationOn = false;
+        speed = 0;
+      }
+      Pause(ctx, LetterWaitMs(speed));
+      if (speed == kSpeedGuided) ++ts.letterCounter;
+      ctx.Scr().Write(letter);
+    }
+  }
+  InNormalRole(ctx, [&] { ctx.Scr().Write(SpacingAfter(w, n, ctx.Scr().WhereX())); });
+  if (n.empty() || !Punctuation.Has(n[0])) {
+    Pause(ctx, ts.letterCounter * kLetterPauseMs);
+    ts.letterCounter = 0;
+  }
+  if (ReadEsc(ctx)) ts.animationOn = false;
+  while (ctx.platform.KeyWaiting()) ctx.platform.ReadKey();
+}
+
+void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed) {
+  ctx.Scr().GotoXY(column, row);
+  for (int r = 1; r <= rows.rowCount; ++r) {
+    const WordList& list = rows.rows[r];
+    for (int j = 1; j <= list.wordCount; ++j) {
+      if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
+      const std::string_view n =
+          j + 1 <= list.wordCount ? std::string_view(list.words[j + 1]) : std::string_view(" ");
+      const std::string_view z =
+          j + 2 <= list.wordCount ? std::string_view(list.words[j + 2]) : std::string_view(" ");
+      WriteWord(ctx, list.words[j], n, z, speed);
+    }
+  }
+  const int x = ctx.Scr().WhereX();
+  if (x >= 2 && x <= 78) ctx.Scr().Write(std::string(79 - x, ' '));
+}
+
+void ShowBlock(Context& ctx, const TextBlock& block, int row, int column, int speed) {
+  const Dictionary& dict = ctx.text.table.dictionary;
+  ctx.Scr().GotoXY(column, row);
+  for (int s = 1; s <= block.sentenceCount; ++s) {
+    const CodedSentence& sent = block.sentences[s];
+    for (int j = 1; j <= sent.wordCount; ++j) {
+      if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
+      const std::string_view n = j + 1 <= sent.wordCount
+                                     ? std::string_view(dict.Word(sent.codes[j + 1]))
+                                     : std::string_view(" ");
+      const std::string_view z = j + 2 <= sent.wordCount
+                                     ? std::string_view(dict.Word(sent.codes[j + 2]))
+                                     : std::string_view(" ");
+      WriteWord(ctx, dict.Word(sent.codes[j]), n, z, speed);
+    }
+  }
+}
+
+}  // namespace ombi

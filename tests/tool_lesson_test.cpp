@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shared/lesson/LessonParse.h"
+#include "shared/lesson/Startup.h"
+#include "shared/platform/Cp850.h"
+
+namespace ombi {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int code = -1;
+  std::string out, err;
+};
+
+// Runs the built ombilesson in a fresh temporary directory.
+class ToolLesson : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ombi_tool_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Tool(const std::string& args) {
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && '" OMBI_BINARY_DIR "/ombilesson' " + args + " >.out 2>.err";
+    const int status = std::system(cmd.c_str());
+    ToolRun r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Read(".out");
+    r.err = Read(".err");
+    fs::remove(dir_ / ".out");
+    fs::remove(dir_ / ".err");
+    return r;
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& name) { return fs::exists(dir_ / name); }
+  std::vector<std::string> Files() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+const char* const kFrench =
+    "[Le Corbeau et le Renard]\n"
+    "Maître Corbeau, sur un arbre perché, tenait en son bec un fromage.\n"
+    "« Hé ! bonjour » ¿ ¡ ╔══╗ ║ç║ ╚══╝ ½ ñ ß Ø\n"
+    "*\n"
+    "&A\n"
+    "&E Trous\n"
+    "3\n"
+    "O\n"
+    "&Z\n"
+    "Un commentaire.\n";
+
+TEST_F(ToolLesson, HelpAndUsage) {
+  for (const char* args : {"--help", "pack --help", "unpack --help", "check -h"}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.code, 0) << args;
+    EXPECT_NE(r.out.find("usage: ombilesson"), std::string::npos) << args;
+    EXPECT_TRUE(r.err.empty()) << args;
+  }
+  EXPECT_NE(Tool("pack --help").out.find("pack TEXT [LESSON.OMD]"), std::string::npos);
+  for (const char* args : {"", "frobnicate", "pack", "pack a b c", "check --strict x", "unpack"}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_FALSE(r.err.empty()) << args;
+  }
+}
+
+TEST_F(ToolLesson, PackAndUnpackRoundTripAFrenchText) {
+  Write("fable.txt", kFrench);
+  ToolRun r = Tool("pack fable.txt");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  EXPECT_EQ(Files(), (std::vector<std::string>{"fable.OMD", "fable.txt"}));
+
+  // The programs' loader reads it: signature, then scrambled CR LF lines.
+  const std::string bytes = Read("fable.OMD");
+  const LessonFileSettings s = StandardLessonFileSettings();
+  const SignatureLine sig = ReadSignatureLine(bytes);
+  EXPECT_EQ(sig.text, s.signature);
+  const LessonText t =
+      ParseLessonBody(std::string_view(bytes).substr(sig.bodyStart), s.scrambleStart);
+  ASSERT_EQ(t.lineCount, 10);
+  EXPECT_EQ(t.Line(3), Cp("« Hé ! bonjour » ¿ ¡ ╔══╗ ║ç║ ╚══╝ ½ ñ ß Ø"));
+  EXPECT_EQ(t.Line(3)[0], '\xAE');
+
+  r = Tool("unpack fable.OMD");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, kFrench);
+  r = Tool("unpack fable.OMD copie.txt");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(Read("copie.txt"), kFrench);
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(ToolLesson, CrLfTextPacksLikeLf) {
+  std::string crlf;
+  for (const char* p = kFrench; *p; ++p)
+    crlf += (*p == '\n') ? std::string("\r\n") : std::string(1, *p);
+  Write("a.txt", kFrench);
+  Write("b.txt", "\xEF\xBB\xBF" + crlf);  // with a byte-order mark
+  ASSERT_EQ(Tool("pack a.txt A.OMD").code, 0);
+  ASSERT_EQ(Tool("pack b.txt B.OMD").code, 0);
+  EXPECT_EQ(Read("A.OMD"), Read("B.OMD"));
+}
+
+TEST_F(ToolLesson, PackRefusesWhatCodePage850CannotHold) {
+  Write("t.txt", "Bonjour\nLe chat 😀 dort\nfin\n");
+  const ToolRun r = Tool("pack t.txt t.OMD");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("t.txt:2:9: character U+1F600"), std::string::npos) << r.err;
+  EXPECT_FALSE(Exists("t.OMD"));
+
+  Write("t.OMD", "ancien");  // an existing lesson is left as it was
+  EXPECT_EQ(Tool("pack t.txt t.OMD").code, 1);
+  EXPECT_EQ(Read("t.OMD"), "ancien");
+}
+
+TEST_F(ToolLesson, PackWrapsLongLinesAsTheLoaderDoes) {
+  std::string longLine;
+  for (int i = 0; i < 20; ++i) longLine += "mots ";  // 100 characters
+  Write("w.txt", longLine + "\n*\n");
+  const ToolRun r = Tool("pack w.txt w.OMD");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.err.find("w.txt:1: note: wrapped into 2 lesson lines"), std::string::npos) << r.err;
+  EXPECT_EQ(Tool("unpack w.OMD").out,
+            longLine.substr(0, 74) + "\n" + longLine.substr(75) + "\n*\n");
+}
+
+TEST_F(ToolLesson, PackNeverOverwritesItsText) {
+  Write("x.omd", "texte\n");
+  EXPECT_EQ(Tool("pack x.omd x.omd").code, 2);
+  EXPECT_EQ(Read("x.omd"), "texte\n");
+  EXPECT_EQ(Tool("pack absent.txt").code, 2);
+}
+
+TEST_F(ToolLesson, UnpackReadsAFileWithoutSignatureAsPlainText) {
+  Write("IMPORT.OMD", Cp("première\r\nseconde\r\n"));
+  const ToolRun r = Tool("unpack IMPORT.OMD");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "première\nseconde\n");
+  EXPECT_NE(r.err.find("IMPORT.OMD:1: warning: no lesson signature"), std::string::npos);
+}
+
+TEST_F(ToolLesson, CheckOfACleanLessonListsItsExercises) {
+  Write("fable.txt", kFrench);
+  ASSERT_EQ(Tool("pack fable.txt").code, 0);
+  for (const char* file : {"fable.OMD", "fable.txt"}) {
+    const ToolRun r = Tool(std::string("check ") + file);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_NE(r.out.find(std::string(file) + ": 2 exercises"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  1  A   LECTURE               line 5"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  2  E1  Trous                 line 6  parameter 3"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("end  &Z  line 9"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(ToolLesson, CheckReportsEachProblemClass) {
+  std::string many = "*\n";
+  for (int i = 0; i < 19; ++i) many += "&A\n";
+  std::string lines400 = "*\n&A\n";
+  for (int i = 0; i < 400; ++i) lines400 += "ligne\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;  // a line of the error output
+  } cases[] = {
+      {"unknown letter", "texte\n*\n&A\n&T\n&Z\n", "c.txt:4: unknown directive letter 'T'"},
+      {"too many", many, "c.txt:20: more than 18 exercises"},
+      {"no star", "texte\n&A\n&Z\n", "c.txt:2: no \"*\" line ends the main text"},
+      {"over 400 lines", lines400, "c.txt:401: more than 400 lines"},
+      {"wrapped line", std::string(90, 'a') + "\n*\n&Z\n",
+       "c.txt:1: line longer than 78 characters: the loader wraps it into 2 lines"},
+      {"U digit", "*\n&U\n4\n&Z\n", "c.txt:3: the U exercise needs the digit 1, 2 or 3"},
+      {"character", "texte ☃\n*\n&Z\n", "c.txt:1:7: character U+2603"},
+  };
+  for (const Case& c : cases) {
+    Write("c.txt", c.text);
+    const ToolRun r = Tool("check c.txt");
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.name << "\n" << r.err;
+  }
+}
+
+TEST_F(ToolLesson, CheckOfALessonNumbersLinesAsUnpackShowsThem) {
+  Write("l.txt", std::string(90, 'a') + "\n*\n&A\n&Q titre\n&T\n");
+  ASSERT_EQ(Tool("pack l.txt").code, 0);
+  const ToolRun r = Tool("check l.OMD");
+  EXPECT_EQ(r.code, 1);
+  // The 90 characters are two lesson lines; &T is the sixth.
+  EXPECT_NE(r.err.find("l.OMD:6: unknown directive letter 'T'"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("  2  Q   titre                 line 5"), std::string::npos) << r.out;
+}
+
+TEST_F(ToolLesson, CheckOfAnUnsignedLessonFileAndOfNothing) {
+  Write("NUE.OMD", "*\n&A\n&Z\n");
+  const ToolRun r = Tool("check NUE.OMD");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("NUE.OMD:1: no lesson signature"), std::string::npos) << r.err;
+  EXPECT_EQ(Tool("check absent.OMD").code, 2);
+}
+
+}  // namespace
+}  // namespace ombi

@@ -42,12 +42,19 @@ std::string ScoreLineLesson(std::string_view line);
 // The sum of the scores of slots 1 to the exercise count of the current record.
 int LessonTotal(const Context& ctx);
 
-// The locked read-change-write of one student's total in the file at path:
-// under an exclusive lock, finds or appends the lesson's line, raises the
-// student's entry when it is lower, or, when cls is given, puts a newcomer in
-// the first lowest entry if the total beats it. True when the file changed.
-bool CommitBestScore(const std::string& path, std::string_view lesson, std::string_view name,
-                     std::string_view cls, int total, std::string_view date, bool newcomer);
+enum class CommitResult { Unchanged, Changed, Failed };
+
+// The locked read-change-write of one student's total in the file at path
+// (created when missing): under an exclusive lock, finds the lesson's line or
+// makes a new one, raises the student's entry when it is lower, or, with
+// newcomer set and no entry of the student, puts the student with the class in
+// the first lowest entry when the total beats it. A changed line is written in
+// place, a new one appended. lineAfter, when given, gets the line as it stands
+// afterwards (251 characters).
+CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
+                             std::string_view name, std::string_view cls, int total,
+                             std::string_view date, bool newcomer,
+                             std::string* lineAfter = nullptr);
 
 // Shows the lesson's best scores, lets a student who earns a place type the
 // class, saves the table and waits for [ENTREE]. Nothing in viewer mode.

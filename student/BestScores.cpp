@@ -1,0 +1,328 @@
+#include "student/BestScores.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "shared/Context.h"
+#include "shared/answer/TakeAnswer.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
+#include "shared/text/TrimBlanks.h"
+
+namespace ombi {
+
+namespace {
+
+constexpr std::size_t kLessonWidth = 8;
+constexpr int kMessageRow = 24, kMessageCol = 7;
+
+std::string PadTo(std::string_view s, std::size_t width) {
+  std::string r(s.substr(0, width));
+  r.resize(width, ' ');
+  return r;
+}
+
+std::string TotalText(int total) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%5d", total);
+  return std::string(buf).substr(0, 5);
+}
+
+// A line of the file and where it starts.
+struct FileLine {
+  std::size_t offset = 0;
+  std::string text;         // up to the CR (or a lone LF)
+  bool wellFormed = false;  // 251 characters followed by CR LF
+};
+
+std::vector<FileLine> SplitLines(const std::string& content) {
+  std::vector<FileLine> lines;
+  std::size_t pos = 0;
+  while (pos < content.size()) {
+    FileLine line;
+    line.offset = pos;
+    std::size_t end = pos;
+    while (end < content.size() && content[end] != '\r' && content[end] != '\n') ++end;
+    line.text = content.substr(pos, end - pos);
+    const bool crlf = end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n';
+    line.wellFormed = crlf && line.text.size() == kScoreLineText;
+    if (crlf)
+      pos = end + 2;
+    else
+      pos = end + 1;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The line as the layout wants it: 251 characters, missing ones blank.
+std::string Normalised(std::string_view text) { return PadTo(text, kScoreLineText); }
+
+bool ReadAll(int fd, std::string& out) {
+  out.clear();
+  char buf[8192];
+  off_t at = 0;
+  for (;;) {
+    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(buf, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+bool WriteAt(int fd, std::string_view bytes, off_t at) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The first entry with the lowest total: the one a newcomer takes.
+int LowestEntry(std::string_view line) {
+  int lowest = 1;
+  for (int k = 2; k <= kScoreEntries; ++k)
+    if (ReadScoreEntry(line, k).total < ReadScoreEntry(line, lowest).total) lowest = k;
+  return lowest;
+}
+
+int OwnEntry(std::string_view line, std::string_view name) {
+  const std::string padded = PadTo(name, 8);
+  for (int k = 1; k <= kScoreEntries; ++k)
+    if (ReadScoreEntry(line, k).name == padded) return k;
+  return 0;
+}
+
+void WriteEntryAt(std::string& line, int k, std::string_view name, std::string_view cls, int total,
+                  std::string_view date) {
+  ScoreEntry e;
+  e.name = PadTo(name, 8);
+  e.cls = PadTo(cls, 3);
+  e.date = PadTo(date, 8);
+  e.totalText = TotalText(total);
+  e.total = total;
+  WriteScoreEntry(line, k, e);
+}
+
+std::string PlaceRow(std::string_view name, std::string_view cls, std::string_view total,
+                     std::string_view date) {
+  return " " + PadTo(name, 8) + "   " + PadTo(cls, 3) + std::string(10, ' ') + PadTo(total, 5) +
+         std::string(10, ' ') + PadTo(date, 8) + " ";
+}
+
+class LockedFile {
+ public:
+  explicit LockedFile(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    int r;
+    do r = ::flock(fd_, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~LockedFile() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+bool ScoreEntry::Empty() const { return TrimBlanks(name).empty() && total == 0; }
+
+std::string ScoreDate(const Date& date) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%2d.%2d.%02d", date.day % 100, date.month % 100, date.year % 100);
+  return buf;
+}
+
+int ScoreTotal(std::string_view text) {
+  const std::string t = TrimBlanks(text);
+  if (t.empty() || t.size() > 9) return 0;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return 0;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+std::string NewScoreLine(std::string_view lesson) {
+  return PadTo(lesson, kLessonWidth) + std::string(kScoreEntries * kScoreEntryWidth, ' ') + "  #";
+}
+
+ScoreEntry ReadScoreEntry(std::string_view line, int k) {
+  const std::string l = Normalised(line);
+  const std::size_t at = kLessonWidth + (k - 1) * kScoreEntryWidth;
+  ScoreEntry e;
+  e.name = l.substr(at, 8);
+  e.cls = l.substr(at + 8, 3);
+  e.date = l.substr(at + 11, 8);
+  e.totalText = l.substr(at + 19, 5);
+  e.total = ScoreTotal(e.totalText);
+  return e;
+}
+
+void WriteScoreEntry(std::string& line, int k, const ScoreEntry& e) {
+  line = Normalised(line);
+  const std::string text =
+      PadTo(e.name, 8) + PadTo(e.cls, 3) + PadTo(e.date, 8) + PadTo(e.totalText, 5);
+  line.replace(kLessonWidth + (k - 1) * kScoreEntryWidth, kScoreEntryWidth, text);
+}
+
+std::string ScoreLineLesson(std::string_view line) { return std::string(line.substr(0, 8)); }
+
+int LessonTotal(const Context& ctx) {
+  const int k = ctx.student.currentRecord;
+  if (k < 1 || k > kLessonRecords) return 0;
+  const LessonRecord& rec = ctx.student.record.Lesson(k);
+  int total = 0;
+  for (int i = 1; i <= ctx.lesson.exercises.count && i <= kResultSlots; ++i)
+    total += rec.Slot(i).score;
+  return total;
+}
+
+CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
+                             std::string_view name, std::string_view cls, int total,
+                             std::string_view date, bool newcomer, std::string* lineAfter) {
+  const std::string key = PadTo(lesson, kLessonWidth);
+  LockedFile file(path);
+  std::string content;
+  if (file.fd() < 0 || !ReadAll(file.fd(), content)) {
+    if (lineAfter) *lineAfter = NewScoreLine(lesson);
+    return CommitResult::Failed;
+  }
+  const std::vector<FileLine> lines = SplitLines(content);
+  const FileLine* found = nullptr;
+  for (const FileLine& l : lines)
+    if (PadTo(l.text, kLessonWidth) == key) {
+      found = &l;
+      break;
+    }
+  std::string line = found ? Normalised(found->text) : NewScoreLine(lesson);
+
+  bool changed = false;
+  if (const int own = OwnEntry(line, name)) {
+    const ScoreEntry e = ReadScoreEntry(line, own);
+    if (e.total < total) {
+      WriteEntryAt(line, own, name, e.cls, total, date);
+      changed = true;
+    }
+  } else if (newcomer) {
+    const int slot = LowestEntry(line);
+    if (total > ReadScoreEntry(line, slot).total) {
+      WriteEntryAt(line, slot, name, cls, total, date);
+      changed = true;
+    }
+  }
+  if (lineAfter) *lineAfter = line;
+  if (!changed) return CommitResult::Unchanged;
+
+  bool ok;
+  if (found && found->wellFormed) {
+    ok = WriteAt(file.fd(), line, static_cast<off_t>(found->offset));
+  } else if (found) {
+    // A line of another length: the whole file is written again with that
+    // line in its proper form, so that its neighbours are not overwritten.
+    std::string all;
+    for (const FileLine& l : lines) all += (&l == found ? line : l.text) + "\r\n";
+    ok = WriteAt(file.fd(), all, 0) && ::ftruncate(file.fd(), static_cast<off_t>(all.size())) == 0;
+  } else {
+    std::string tail;
+    if (!content.empty() && content.back() != '\n') tail = "\r\n";
+    tail += line + "\r\n";
+    ok = WriteAt(file.fd(), tail, static_cast<off_t>(content.size()));
+  }
+  ok = ok && ::fsync(file.fd()) == 0;
+  return ok ? CommitResult::Changed : CommitResult::Failed;
+}
+
+void UpdateBestScores(Context& ctx) {
+  StudentState& st = ctx.student;
+  if (st.viewerMode) return;
+  const int total = LessonTotal(ctx);
+  if (total <= 0) return;
+  const std::string today = ScoreDate(ctx.platform.Today());
+  const std::string& name = st.name;
+  const std::string& lesson = st.lessonName;
+
+  // The read and the raise of the student's own entry happen under one lock;
+  // a newcomer's entry is written under a second one after the class is
+  // typed, so that nobody waits on a student who is still typing.
+  std::string line;
+  CommitResult result =
+      CommitBestScore(kScoreFileName, lesson, name, "", total, today, false, &line);
+  bool changed = result == CommitResult::Changed;
+  bool placed = OwnEntry(line, name) != 0;
+  bool entered = false;
+  std::string cls;
+  const int newcomerSlot = LowestEntry(line);
+
+  ClearWorkArea(ctx);
+  WriteAt(ctx, 31, 2, "MEILLEURS SCORES :");
+  DrawFrame(ctx, 15, 5, 51, 12, ctx.settings.colours[0], 0);
+  bool shown[kScoreEntries + 1] = {};
+  for (int r = 1; r <= kScoreEntries; ++r) {
+    int place = 0;
+    for (int k = 1; k <= kScoreEntries; ++k) {
+      if (shown[k]) continue;
+      const int t = ReadScoreEntry(line, k).total;
+      if (t > 0 && (place == 0 || t > ReadScoreEntry(line, place).total)) place = k;
+    }
+    if (!placed && (place == 0 || total > ReadScoreEntry(line, place).total)) {
+      ShowMessage(ctx, "Bravo ! Votre classe : ");
+      uint16_t helpCount = 0;
+      TakeAnswer(ctx, ' ', ' ', cls, kMessageRow, kMessageCol + 23, kRoleInverse, kRoleInverse, 3,
+                 help::kNone, 0, NoBlock(), "", helpCount, true);
+      EnterWorkArea(ctx);
+      cls = PadTo(cls, 3);
+      WriteEntryAt(line, newcomerSlot, name, cls, total, today);
+      placed = entered = changed = true;
+      place = newcomerSlot;
+    }
+    if (place == 0) continue;
+    const ScoreEntry e = ReadScoreEntry(line, place);
+    SetColourRole(ctx, e.name == PadTo(name, 8) ? kRoleHighlight : kRoleNormal);
+    WriteAt(ctx, 16, r + 5, PlaceRow(e.name, e.cls, e.totalText, e.date));
+    shown[place] = true;
+  }
+  if (!changed) {
+    SetColourRole(ctx, kRoleHighlight);
+    WriteAt(ctx, 16, 18, PlaceRow(name, "", TotalText(total), today));
+  }
+  SetColourRole(ctx, kRoleNormal);
+  if (entered) result = CommitBestScore(kScoreFileName, lesson, name, cls, total, today, true);
+  if (result == CommitResult::Failed) {
+    ShowMessage(ctx, Cp("Erreur en écriture ..."));
+    DropWaitingKeys(ctx);
+    while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
+    ctx.platform.ReadKey();
+    DropWaitingKeys(ctx);
+  }
+  EnterWorkArea(ctx);
+  WaitAndClear(ctx);
+}
+
+}  // namespace ombi

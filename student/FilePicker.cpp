@@ -1,0 +1,181 @@
+#include "student/FilePicker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "shared/Context.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/KeyNames.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+
+namespace ombi {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kColumnStep = 11;  // work-area columns between two name columns
+constexpr std::size_t kNameWidth = 8;
+
+bool SameAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+    if (up(a[i]) != up(b[i])) return false;
+  }
+  return true;
+}
+
+std::string Padded(const std::string& name) {
+  std::string s = name.substr(0, kNameWidth);
+  s.resize(kNameWidth, ' ');
+  return s;
+}
+
+int PageFirst(int n) { return (n - 1) / kPickerPage * kPickerPage + 1; }
+
+// Name n at its place on the page shown.
+void DrawName(Context& ctx, const std::vector<std::string>& names, int n, int role) {
+  const int j = n - PageFirst(n);
+  const int col = j / kPickerRows, row = j % kPickerRows;
+  SetColourRole(ctx, role);
+  WriteAt(ctx, 1 + col * kColumnStep, row + 1, Padded(names[n - 1]));
+  SetColourRole(ctx, kRoleNormal);
+}
+
+void DrawPage(Context& ctx, const std::vector<std::string>& names, int n) {
+  ClearWorkArea(ctx);
+  const int first = PageFirst(n);
+  const int last = std::min<int>(first + kPickerPage - 1, static_cast<int>(names.size()));
+  for (int m = first; m <= last; ++m) {
+    const int j = m - first;
+    const int col = j / kPickerRows;
+    std::string text = Padded(names[m - 1]);
+    if (col < kPickerColumns - 1) text += " |";
+    WriteAt(ctx, 1 + col * kColumnStep, j % kPickerRows + 1, text);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    const std::string file = it->path().filename().string();
+    const std::size_t dot = file.find('.');
+    if (dot == std::string::npos || dot == 0) continue;
+    if (!SameAsciiCase(std::string_view(file).substr(dot + 1), extension)) continue;
+    const std::string base = file.substr(0, dot);
+    const std::string cp = Cp(base);
+    // A name the code page cannot hold, or longer than the 8 characters a
+    // name keeps, could not be opened again from the list.
+    if (Cp850ToUtf8(cp) != base || cp.size() > kNameWidth) continue;
+    if (std::any_of(cp.begin(), cp.end(), [](char c) { return static_cast<uint8_t>(c) < 32; }))
+      continue;
+    names.push_back(cp);
+    if (static_cast<int>(names.size()) >= kMaxListedFiles) break;
+  }
+  return names;
+}
+
+void SortNames(std::vector<std::string>& names) { std::stable_sort(names.begin(), names.end()); }
+
+void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name) {
+  name.clear();
+  const int count = static_cast<int>(names.size());
+  if (count == 0) return;
+  const bool mouse = MouseInUse(ctx);
+  int selected = 1;
+  DrawPage(ctx, names, selected);
+  DrawName(ctx, names, selected, kRoleInverse);
+  for (;;) {
+    DropWaitingKeys(ctx);
+    if (mouse) MouseShow(ctx);
+    while (!ctx.platform.KeyWaiting() && !(mouse && MouseButtons(ctx) != 0)) {
+      UpdateClock(ctx, false, kClockTimeOfDay);
+      ctx.platform.WaitInput(200);
+    }
+    if (mouse) MouseHide(ctx);
+    int target = selected;
+    if (ctx.platform.KeyWaiting()) {
+      int key = ctx.platform.ReadKey();
+      if (key == 0) key = 1000 + ctx.platform.ReadKey();
+      switch (key) {
+        case 13:
+          name = names[selected - 1];
+          return;
+        case 27:
+          return;
+        case 1000 + scan::kDown:
+          target = selected + 1;
+          break;
+        case 1000 + scan::kUp:
+          target = selected - 1;
+          break;
+        case 1000 + scan::kRight:
+          target = selected + kPickerRows;
+          break;
+        case 1000 + scan::kLeft:
+          target = selected - kPickerRows;
+          break;
+        case 1000 + scan::kPgDn:
+          target = selected + kPickerPage;
+          break;
+        case 1000 + scan::kPgUp:
+          target = selected - kPickerPage;
+          break;
+        case 1000 + scan::kHome:
+          target = PageFirst(selected);
+          break;
+        case 1000 + scan::kEnd:
+          target = PageFirst(selected) + kPickerPage - 1;
+          break;
+        case 1000 + scan::kCtrlHome:
+          target = 1;
+          break;
+        case 1000 + scan::kCtrlEnd:
+          target = count;
+          break;
+        default:
+          break;
+      }
+    } else {
+      const int col = MouseColumn(ctx) - 1, row = MouseRow(ctx) - 1;
+      WaitMouseReleased(ctx);
+      // Only a click on the name area counts; the frame and the bottom rows
+      // would otherwise reach names by wrapping.
+      if (col < 0 || row < 0 || row >= kPickerRows || col >= kPickerColumns * kColumnStep) continue;
+      int steps = col / kColumnStep, down = row;
+      target = PageFirst(selected);
+      while (steps > 0 && target + kPickerRows <= count) target += kPickerRows, --steps;
+      while (down > 0 && target + 1 <= count) ++target, --down;
+      if (steps == 0 && down == 0 && target == selected) {
+        name = names[selected - 1];
+        return;
+      }
+    }
+    target = std::clamp(target, 1, count);
+    if (target == selected) continue;
+    DrawName(ctx, names, selected, kRoleNormal);
+    if (PageFirst(target) != PageFirst(selected)) DrawPage(ctx, names, target);
+    selected = target;
+    DrawName(ctx, names, selected, kRoleInverse);
+  }
+}
+
+void PickFile(Context& ctx, std::string_view extension, std::string& name) {
+  std::vector<std::string> names = ListFiles(extension);
+  if (names.empty()) FatalError(ctx, "Pas de fichier sur ce disque ...");
+  if (SameAsciiCase(extension, "ELV")) SortNames(names);
+  PickName(ctx, names, name);
+  SetColourRole(ctx, kRoleNormal);
+}
+
+}  // namespace ombi

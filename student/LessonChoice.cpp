@@ -1,0 +1,100 @@
+#include "student/LessonChoice.h"
+
+#include <algorithm>
+
+#include "shared/Context.h"
+#include "shared/lesson/LessonLoad.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Windows.h"
+#include "student/FilePicker.h"
+
+namespace ombi {
+
+int CurrentLessonRecord(const Context& ctx) {
+  const StudentRecord& r = ctx.student.record;
+  for (int k = kLessonRecords; k >= 1; --k)
+    if (r.Lesson(k).current != 0) return k;
+  return 1;
+}
+
+int LastLessonRecord(const Context& ctx) {
+  const StudentRecord& r = ctx.student.record;
+  for (int k = kLessonRecords; k >= 1; --k)
+    if (!r.Lesson(k).Free()) return k;
+  return 0;
+}
+
+bool LessonComplete(const Context& ctx, int k) {
+  if (k < 1 || k > kLessonRecords) return false;
+  const LessonRecord& rec = ctx.student.record.Lesson(k);
+  return std::all_of(rec.slots.begin(), rec.slots.end(),
+                     [](const ResultSlot& s) { return s.passages >= 1 || s.Free(); });
+}
+
+int LastExerciseDone(const Context& ctx) {
+  const int k = std::clamp(ctx.student.currentRecord, 1, kLessonRecords);
+  const LessonRecord& rec = ctx.student.record.Lesson(k);
+  const int count = std::min(ctx.lesson.exercises.count, kResultSlots);
+  for (int i = count; i >= 1; --i)
+    if (rec.Slot(i).passages >= 1) return i;
+  return 0;
+}
+
+int AssignLessonRecord(StudentRecord& record, std::string_view lessonName) {
+  const std::string name(lessonName.substr(0, kStudentNameWidth));
+  int k = 0;
+  for (int j = kLessonRecords; j >= 1 && k == 0; --j)
+    if (record.Lesson(j).name == name) k = j;
+  if (k == 0) {
+    int last = 0;
+    for (int j = kLessonRecords; j >= 1 && last == 0; --j)
+      if (!record.Lesson(j).Free()) last = j;
+    if (last == kLessonRecords) {
+      // The oldest lesson gives way.
+      std::move(record.lessons.begin() + 1, record.lessons.end(), record.lessons.begin());
+      k = kLessonRecords;
+    } else {
+      k = last + 1;
+    }
+    LessonRecord& fresh = record.Lesson(k);
+    fresh.Clear();
+    fresh.name = name;
+  }
+  for (LessonRecord& rec : record.lessons) rec.current = 0;
+  record.Lesson(k).current = 1;
+  return k;
+}
+
+void ChooseLesson(Context& ctx, std::string& name, int& k) {
+  ClearBottomArea(ctx);
+  ShowMessage(ctx, Cp("Sélectionner la leçon"));
+  PickFile(ctx, ctx.settings.lessonFile.extension, name);
+  if (name.empty()) return;
+  k = AssignLessonRecord(ctx.student.record, name);
+}
+
+void ExchangeResults(Context& ctx, int k) {
+  k = std::clamp(k, 1, kLessonRecords);
+  LessonRecord& rec = ctx.student.record.Lesson(k);
+  ExerciseList& list = ctx.lesson.exercises;
+  for (int i = 1; i <= kResultSlots; ++i) {
+    ResultSlot& slot = rec.Slot(i);
+    ExerciseEntry& e = list.Entry(i);
+    e.passages = slot.passages;
+    e.help = static_cast<uint16_t>(std::max<int>(slot.help, 0));
+    e.time = static_cast<uint16_t>(std::max<int>(slot.time, 0));
+    if (i <= list.count)
+      slot.code = e.code.substr(0, 2);
+    else
+      slot.code = FreeText();
+  }
+}
+
+void OpenLesson(Context& ctx, std::string_view name) {
+  LoadLesson(ctx, name);
+  if (ctx.lesson.exercises.count == 0) return;
+  ExchangeResults(ctx, ctx.student.currentRecord);
+  ctx.student.resultsChanged = false;
+}
+
+}  // namespace ombi

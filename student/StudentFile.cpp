@@ -1,0 +1,201 @@
+#include "student/StudentFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "shared/Context.h"
+#include "shared/answer/TakeAnswer.h"
+#include "shared/lesson/LessonFileName.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
+#include "shared/text/CaseKeys.h"
+#include "shared/text/TrimBlanks.h"
+#include "student/FilePicker.h"
+
+namespace ombi {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMessageRow = 24, kMessageCol = 7;
+
+bool IsNameChar(uint8_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  if (c == '-' || c == '_') return true;
+  if (c < 128) return false;
+  // Accented letters are those the case keys fold to a plain letter.
+  const std::string key = FoldKey(std::string(1, static_cast<char>(c)));
+  return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
+}
+
+// A notice that must be read: it stays until a key is pressed.
+void ShowAndWaitKey(Context& ctx, std::string_view text) {
+  ShowMessage(ctx, text);
+  DropWaitingKeys(ctx);
+  while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
+  ctx.platform.ReadKey();
+  DropWaitingKeys(ctx);
+}
+
+// The student's file on disk: the exact name, else one that differs in case
+// only (a file copied from elsewhere), so that it is read and replaced rather
+// than doubled.
+std::optional<fs::path> FindStudentFile(std::string_view name) {
+  if (!IsSafeStudentName(name)) return std::nullopt;
+  return FindLessonFile(".", name, kStudentExtension);
+}
+
+fs::path StudentFilePath(std::string_view name) {
+  if (auto found = FindStudentFile(name)) return *found;
+  return fs::path(".") / StudentFileName(name);
+}
+
+// Moves an unreadable file out of the way: NAME.ELV.bak, or NAME.ELV.2.bak ...
+std::optional<fs::path> SetAside(const fs::path& path) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path bak = path;
+    bak += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+    if (fs::exists(bak, ec)) continue;
+    fs::rename(path, bak, ec);
+    if (ec) return std::nullopt;
+    return bak;
+  }
+  return std::nullopt;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool WriteRecordQuietly(Context& ctx, std::string_view name) {
+  const StudentState& st = ctx.student;
+  if (st.viewerMode || st.protectOldFile || !IsSafeStudentName(name)) return false;
+  return WriteFileReplacing(StudentFilePath(name), EncodeStudentRecord(st.record));
+}
+
+}  // namespace
+
+bool IsSafeStudentName(std::string_view name) {
+  if (name.empty() || name.size() > kStudentNameWidth) return false;
+  for (char c : name)
+    if (!IsNameChar(static_cast<uint8_t>(c))) return false;
+  return true;
+}
+
+std::string StudentFileName(std::string_view name) {
+  return Cp850ToUtf8(name.substr(0, kStudentNameWidth)) + "." + kStudentExtension;
+}
+
+void SelectStudent(Context& ctx, std::string& name) {
+  if (ctx.student.viewerMode) {
+    ShowMessage(ctx, Cp("Sélectionner l'élève"));
+    PickFile(ctx, kStudentExtension, name);
+    return;
+  }
+  const std::string prompt = "Eleve : ";
+  for (;;) {
+    ShowMessage(ctx, prompt);
+    std::string typed;
+    uint16_t helpCount = 0;
+    TakeAnswer(ctx, ' ', ' ', typed, kMessageRow, kMessageCol + static_cast<int>(prompt.size()),
+               kRoleInverse, kRoleInverse, static_cast<int>(kStudentNameWidth), help::kNone, 0,
+               NoBlock(), "", helpCount, true);
+    typed = TrimBlanks(typed);
+    if (typed.empty()) continue;
+    typed = UpperWord(typed).substr(0, kStudentNameWidth);
+    if (IsSafeStudentName(typed)) {
+      name = typed;
+      return;
+    }
+    ctx.platform.Bell();
+  }
+}
+
+void ReadStudentFile(Context& ctx, std::string_view name, bool& found) {
+  StudentState& st = ctx.student;
+  st.record.Clear();
+  st.protectOldFile = false;
+  st.name = std::string(name.substr(0, kStudentNameWidth));
+  found = false;
+  if (const auto path = FindStudentFile(name)) {
+    std::ifstream in(*path, std::ios::binary);
+    std::string bytes;
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const bool readWhole = in.good() || in.eof();
+    if (readWhole && DecodeStudentRecord(bytes, st.record)) {
+      found = true;
+    } else {
+      st.record.Clear();
+      // The viewer leaves the file as it is; the student program keeps it
+      // aside before its results replace it.
+      if (!st.viewerMode) {
+        if (const auto bak = SetAside(*path)) {
+          ShowAndWaitKey(ctx,
+                         Cp("Fichier élève illisible, gardé sous ") + Cp(bak->filename().string()));
+        } else {
+          st.protectOldFile = true;
+          ShowAndWaitKey(ctx, Cp("Fichier élève illisible : il ne sera pas remplacé"));
+        }
+      }
+    }
+  }
+  st.fileFound = found;
+}
+
+bool WriteStudentFile(Context& ctx, std::string_view name) {
+  if (ctx.student.viewerMode) return false;
+  if (WriteRecordQuietly(ctx, name)) return true;
+  ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
+  return false;
+}
+
+bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::string tmp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  // The new file keeps the old one's permissions.
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+void ArmResultsSaveOnHangup(Context& ctx) {
+  ctx.platform.SetHangupHandler([&ctx] {
+    const StudentState& st = ctx.student;
+    if (st.resultsChanged && !st.name.empty()) WriteRecordQuietly(ctx, st.name);
+  });
+}
+
+}  // namespace ombi

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/lesson/ExerciseList.h"
+#include "student/StudentRecords.h"
+
 namespace ombi {
 
 long RoundHalfAway(double x) { return std::lround(x); }
@@ -42,6 +45,20 @@ int HelpPercentage(int before, const RunMeasure& m, int passages) {
 int SlotScore(int oldScore, int passages, int32_t runScore) {
   if (passages <= 1) return static_cast<int>(runScore);
   return static_cast<int>(RoundHalfAway((2.0 * oldScore + runScore) / 3.0));
+}
+
+int32_t StoreRun(ExerciseEntry& entry, ResultSlot& slot, int helpAtStart, const RunMeasure& m) {
+  // The slot holds a signed 16-bit time: it stops growing at its largest value.
+  entry.time =
+      static_cast<uint16_t>(std::clamp(int(entry.time) + std::max(m.elapsed, 0), 0, 32767));
+  const int32_t score = RunScore(m);
+  entry.help = static_cast<uint16_t>(HelpPercentage(helpAtStart, m, entry.passages));
+  slot.code = entry.code;
+  slot.passages = static_cast<uint8_t>(std::min<int>(entry.passages, 255));
+  slot.help = static_cast<int16_t>(entry.help);
+  slot.time = static_cast<int16_t>(entry.time);
+  slot.score = static_cast<int16_t>(SlotScore(slot.score, slot.passages, score));
+  return score;
 }
 
 }  // namespace ombi

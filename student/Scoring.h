@@ -5,6 +5,9 @@
 
 namespace ombi {
 
+struct ExerciseEntry;
+struct ResultSlot;
+
 // Nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3).
 long RoundHalfAway(double x);
 
@@ -37,5 +40,11 @@ int HelpPercentage(int before, const RunMeasure& m, int passages);
 // The score a result slot keeps: the run's score at the first passage, after
 // that two thirds of the old score and one third of the new one.
 int SlotScore(int oldScore, int passages, int32_t runScore);
+
+// A scored run kept: the entry's time grows by the run's, its help becomes the
+// new percentage, and the slot gets the entry's code, passages, help and time
+// with the averaged score. m.helpOfRun is the entry's help less helpAtStart.
+// Gives the run's score.
+int32_t StoreRun(ExerciseEntry& entry, ResultSlot& slot, int helpAtStart, const RunMeasure& m);
 
 }  // namespace ombi

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shared/lesson/ExerciseList.h"
 #include "student/Scoring.h"
+#include "student/StudentRecords.h"
 
 namespace ombi {
 namespace {
@@ -91,6 +93,77 @@ TEST(StudentScoring, ElapsedAcrossMidnight) {
   EXPECT_EQ(ElapsedSeconds(10, 5, 0, 10, 5, 12), 12);
   EXPECT_EQ(ElapsedSeconds(10, 59, 50, 11, 0, 5), 15);
   EXPECT_EQ(ElapsedSeconds(23, 59, 50, 0, 0, 10), 20);
+}
+
+// One passage of an entry: passages raised at the start, help added during
+// the run, then stored.
+int32_t Pass(ExerciseEntry& e, ResultSlot& slot, RunMeasure m) {
+  e.passages++;
+  const int helpAtStart = e.help;
+  e.help = static_cast<uint16_t>(e.help + m.helpOfRun);
+  return StoreRun(e, slot, helpAtStart, m);
+}
+
+TEST(StudentScoring, SecondPassageAveragesTheSlot) {
+  ExerciseEntry e;
+  e.code = "E1";
+  ResultSlot slot;
+  // 600: 4 helps of 10 items, 0 s.
+  EXPECT_EQ(Pass(e, slot, Measure('E', 4, 10, 60, 0)), 600);
+  EXPECT_EQ(slot.score, 600);
+  EXPECT_EQ(slot.help, 40);
+  EXPECT_EQ(Pass(e, slot, Measure('E', 1, 10, 60, 0)), 900);
+  EXPECT_EQ(slot.score, 700);
+  EXPECT_EQ(slot.passages, 2);
+  EXPECT_EQ(slot.help, 25);  // (10 + 40) / 2
+  EXPECT_EQ(e.help, 25);
+  EXPECT_EQ(slot.code, "E1");
+}
+
+TEST(StudentScoring, ReadingStoresFullScoreAndKeepsTime) {
+  ExerciseEntry e;
+  e.code = "A";
+  ResultSlot slot;
+  EXPECT_EQ(Pass(e, slot, Measure('A', 0, 999, 999, 4000)), 1000);
+  EXPECT_EQ(slot.score, 1000);
+  EXPECT_EQ(slot.time, 4000);
+  EXPECT_EQ(slot.help, 0);
+  EXPECT_EQ(Pass(e, slot, Measure('A', 0, 999, 999, 30)), 1000);
+  EXPECT_EQ(slot.score, 1000);
+  EXPECT_EQ(slot.time, 4030);
+  EXPECT_EQ(e.time, 4030);
+}
+
+TEST(StudentScoring, HelpBeyondItemsScoresZeroWithFullHelp) {
+  ExerciseEntry e;
+  e.code = "B";
+  ResultSlot slot;
+  EXPECT_EQ(Pass(e, slot, Measure('B', 7, 3, 60, 10)), 0);
+  EXPECT_EQ(slot.score, 0);
+  EXPECT_EQ(slot.help, 100);
+  // Another run over help stays at 100 % (never above).
+  Pass(e, slot, Measure('B', 9, 2, 60, 10));
+  EXPECT_EQ(slot.help, 100);
+}
+
+TEST(StudentScoring, AbandonedRunScoresZeroAndKeepsBetterHelp) {
+  ExerciseEntry e;
+  e.code = "E2";
+  ResultSlot slot;
+  Pass(e, slot, Measure('E', 5, 10, 60, 0));  // 500, 50 %
+  EXPECT_EQ(Pass(e, slot, Measure('E', 0, 10, 60, 3, true)), 0);
+  EXPECT_EQ(e.help, 50);
+  EXPECT_EQ(slot.score, 333);  // (2 * 500 + 0) / 3
+}
+
+TEST(StudentScoring, TimeStopsAtTheSlotsLimit) {
+  ExerciseEntry e;
+  e.code = "A";
+  e.time = 32000;
+  ResultSlot slot;
+  Pass(e, slot, Measure('A', 0, 999, 999, 5000));
+  EXPECT_EQ(e.time, 32767);
+  EXPECT_EQ(slot.time, 32767);
 }
 
 }  // namespace

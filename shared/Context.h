@@ -4,6 +4,7 @@
 // several runs in one process share nothing.
 #include <random>
 
+#include "shared/answer/AnswerState.h"
 #include "shared/engine/EngineState.h"
 #include "shared/lesson/LessonState.h"
 #include "shared/lesson/Startup.h"
@@ -26,6 +27,7 @@ struct Context {
   LessonState lesson;       // lesson text, exercise list, line cursor
   ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
   TextState text;           // word table, animation switch
+  AnswerState answer;       // results of the last answer input, per-word help count
   StudentState student;     // the student program's student, results file, open lesson
   EngineState engine;       // word pairs, candidate lists, title flag, running entry
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle

@@ -1,0 +1,74 @@
+#pragma once
+// The state of one call of TakeAnswer and the steps it is made of, shared by
+// the files that hold them (layout, keys, mouse, cover, help).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/text/WordTable.h"
+
+namespace ombi {
+
+struct Context;
+
+constexpr int kLineWidth = 78;  // every field line ends at column 78
+
+// One screen line of the field's text: answer positions start..end (end is
+// start - 1 for an empty line), starting at screen column x of row y.
+struct FieldLine {
+  int start, end, x, y;
+};
+
+// Writes text from (x, y) of the current window cell by cell in the current
+// attribute, going on at column 1 of the next row past the window's right
+// edge; nothing scrolls, and what falls below the window is dropped.
+void PutRun(Context& ctx, int x, int y, std::string_view text);
+
+struct AnswerField {
+  AnswerField(Context& c, std::string& a, uint16_t& counter) : ctx(c), answer(a), help(counter) {}
+
+  Context& ctx;
+  std::string& answer;
+  uint16_t& help;
+  char fill = ' ', mode = ' ';
+  int row = 1, col = 1;
+  int fieldRole = 0, exitRole = 0;
+  int maxLength = 1;
+  int helpKind = 0, helpParam = 0;
+  std::unique_ptr<TextBlock> blockCopy;  // helps 1, 11 and 15 only
+  std::string expected;
+  bool insert = true, fixed = false;
+  int pos = 1;                 // cursor position in the answer, from 1
+  int curCol = 1, curRow = 1;  // its screen place
+  int coverLead = 0, covered = 0;
+  bool done = false;
+  bool pendingEnter = false;  // a help has just run: the next event is Enter
+  bool fromMouse = false;     // the current event is a click
+
+  int Length() const { return static_cast<int>(answer.size()); }
+  char At(int p) const { return answer[p - 1]; }
+  int LastFieldLine() const { return maxLength / kLineWidth; }
+
+  // Layout.
+  int LineEnd(int p, int x) const;
+  std::vector<FieldLine> Lines() const;
+  void ScreenPlace(int p, int& x, int& y) const;
+  void Redraw();
+  void PlaceCursor(int targetCol, int targetRow);
+  void ShowTextCursor();
+
+  // Keys and clicks.
+  void TakeCharacter(uint8_t c);
+  void Backspace();
+  void Command(uint8_t scan);
+  void ReadClick();
+  void SplitOrJoinAtCursor();
+
+  // Help and cover.
+  void RunHelp();
+  void UpdateCover();
+};
+
+}  // namespace ombi

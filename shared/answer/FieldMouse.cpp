@@ -1,0 +1,38 @@
+// Mouse pointing in the answer field.
+#include "shared/Context.h"
+#include "shared/answer/AnswerField.h"
+#include "shared/screen/Mouse.h"
+
+namespace ombi {
+
+void AnswerField::ReadClick() {
+  AnswerState& a = ctx.answer;
+  a.clickButtons = MouseButtons(ctx);
+  a.lastClickCol = MouseColumn(ctx);
+  a.lastClickRow = MouseRow(ctx);
+  WaitMouseReleased(ctx);
+  const int c = a.lastClickCol, r = a.lastClickRow;
+  // A click before the field, or beyond the text of a fixed field, leaves it.
+  if ((r - row) * kLineWidth + (c - col) + 1 < 1) {
+    pos = 1;
+    if (fixed) done = true;
+  } else {
+    PlaceCursor(c, r);
+    if (fixed && pos > Length()) done = true;
+  }
+  if (!done) Redraw();
+}
+
+void AnswerField::SplitOrJoinAtCursor() {
+  const int len = Length();
+  if (pos < 2 || pos > len) return;
+  if (At(pos) != ' ' && At(pos - 1) != ' ') {
+    if (len >= maxLength) return;  // no room for one more blank
+    answer.insert(answer.begin() + (pos - 1), ' ');
+  } else if (At(pos) == ' ') {
+    answer.erase(pos - 1, 1);
+  }
+  Redraw();
+}
+
+}  // namespace ombi

@@ -1,0 +1,27 @@
+#pragma once
+// Letters to complete: small fields scattered over the displayed text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ombi {
+
+struct Context;
+
+constexpr int kLetterFieldsMax = 200;
+
+struct FieldPlace {
+  int col = 1, row = 1;
+};
+
+// True when the text holds a character other than blank and "_".
+bool HasTypedLetters(std::string_view text);
+
+// Runs until every field holds its expected text, confirmed by Enter, or Esc
+// is pressed. expected and places are numbered from 0 for field 1. The help
+// (kind 4) is charged to the entry being run.
+void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
+                      const std::vector<std::string>& expected,
+                      const std::vector<FieldPlace>& places, char mode);
+
+}  // namespace ombi

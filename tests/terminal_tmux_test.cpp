@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -196,6 +197,35 @@ TEST(TerminalTmux, TerminalRestoredAfterSignals) {
     EXPECT_EQ(what, c.hangupHandler ? "hangup" : "");
     tmux.ExpectSane();
   }
+}
+
+// True once the process has ended (a zombie left for a reaper counts).
+bool Ended(pid_t pid) {
+  if (kill(pid, 0) != 0) return true;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t paren = stat.rfind(')');
+  return paren == std::string::npos || stat.compare(paren, 3, ") Z") == 0;
+}
+
+TEST(TerminalTmux, ClosedTerminalEndsTheProgram) {
+  NEED_TMUX();
+  Tmux tmux(40);
+  const std::string mark = tmux.Dir() + "/mark";
+  const pid_t pid = tmux.StartDemo("OMBI_TERMDEMO_MARK=" + Quote(mark));
+  ASSERT_GT(pid, 0);
+  tmux.WaitFor("╔═══");
+  tmux.Run("kill-pane -t t");
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ended = Ended(pid);
+  }
+  EXPECT_TRUE(ended);
+  std::ifstream in(mark);
+  std::string what;
+  in >> what;
+  EXPECT_EQ(what, "hangup");
 }
 
 TEST(TerminalTmux, SuspendAndResumeRepaints) {

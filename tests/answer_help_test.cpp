@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "shared/answer/HelpKinds.h"
+#include "shared/answer/TakeAnswer.h"
+#include "shared/platform/Cp850.h"
+#include "shared/text/Dictionary.h"
+#include "tests/answer_test_support.h"
+
+namespace ombi {
+namespace {
+
+// A block of one sentence made of the words of text.
+TextBlock OneSentence(Context& ctx, std::string_view text) {
+  TextBlock b;
+  const std::vector<WordCode> codes = EncodeLine(ctx.text.table.dictionary, text);
+  b.sentenceCount = 1;
+  b.sentences[1].wordCount = static_cast<int>(codes.size());
+  for (size_t i = 0; i < codes.size(); ++i) b.sentences[1].codes[i + 1] = codes[i];
+  return b;
+}
+
+// Block 1 is expected; the working text holds the same words as typed so far.
+void SetWorkingWord(Context& ctx, std::string_view expected, std::string_view working) {
+  WordTable& t = ctx.text.table;
+  t.blocks[1] = OneSentence(ctx, expected);
+  t.work.rowCount = 1;
+  t.work.rows[1].wordCount = 1;
+  t.work.rows[1].words[1] = std::string(working);
+}
+
+void HelpField(Context& ctx, int kind, std::string& answer, uint16_t& counter,
+               std::string_view expected = "", bool insert = true, int param = 1) {
+  TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 10, kind, param, NoBlock(),
+             expected, counter, insert);
+}
+
+TEST(AnswerHelp, LetterAtCursor) {
+  struct Case {
+    std::string answer;
+    int counter;
+  };
+  const Case cases[] = {
+      {"c___", 0},  // already right: written again, not counted
+      {"x___", 1},  // wrong
+  };
+  for (const Case& c : cases) {
+    std::string answer;
+    uint16_t counter = 0;
+    uint8_t bright = 0;
+    AnswerState flags;
+    auto p = RunAnswer(Script().Key("F1").Snap("help").Type("hat"), [&](Context& ctx) {
+      bright = RoleAttr(ctx, kRoleBright);
+      answer = c.answer;
+      TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 4,
+                 help::kLetterAtCursor, 1, NoBlock(), "chat", counter, false);
+      flags = ctx.answer;
+    });
+    EXPECT_FALSE(p->ScriptUsedUp()) << c.answer;
+    EXPECT_EQ(answer, "chat");
+    EXPECT_EQ(counter, c.counter) << c.answer;
+    EXPECT_TRUE(flags.helpUsed);
+    EXPECT_FALSE(flags.confirmed);
+    const Snapshot& s = p->Snapshots()[0];
+    EXPECT_EQ(s.Text(10, 5, 4), "c___");
+    EXPECT_EQ(s.cursorCol, 11);
+    EXPECT_EQ(s.Attr(10, 5), bright);
+  }
+}
+
+TEST(AnswerHelp, LetterAtCursorPastTheExpectedAnswerDoesNothing) {
+  std::string answer;
+  uint16_t counter = 0;
+  AnswerState flags;
+  auto p = RunAnswer(Script().Key("F1").Snap("help").Type("cd"), [&](Context& ctx) {
+    answer = Cp("ab█__");
+    TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 4, help::kLetterAtCursor,
+               1, NoBlock(), "ab", counter, false);
+    flags = ctx.answer;
+  });
+  EXPECT_EQ(answer, "abcd");
+  EXPECT_EQ(counter, 0);
+  EXPECT_TRUE(flags.helpUsed);
+  EXPECT_EQ(p->Snapshots()[0].Text(10, 5, 4), "ab__");
+  EXPECT_EQ(p->Snapshots()[0].cursorCol, 12);
+}
+
+TEST(AnswerHelp, LetterAndEndConfirmsOnlyThroughF1) {
+  std::string answer;
+  uint16_t counter = 0;
+  AnswerState byHelp, byEnter;
+  RunAnswer(Script().Key("F1").Key("Enter"), [&](Context& ctx) {
+    answer = "___";
+    HelpField(ctx, help::kLetterAndEnd, answer, counter, "abc", false);
+    byHelp = ctx.answer;
+    std::string other = "___";
+    HelpField(ctx, help::kLetterAndEnd, other, counter, "abc", false);
+    byEnter = ctx.answer;
+  });
+  EXPECT_EQ(answer, "a__");
+  EXPECT_EQ(counter, 1);
+  EXPECT_TRUE(byHelp.confirmed);
+  EXPECT_FALSE(byEnter.confirmed);
+}
+
+TEST(AnswerHelp, ShowAnswerForASecondAndDropKeysTypedMeanwhile) {
+  std::string answer;
+  uint16_t counter = 0;
+  uint8_t bright = 0;
+  AnswerState flags;
+  auto p = RunAnswer(Script().Key("F1").Type("z"), [&](Context& ctx) {
+    bright = RoleAttr(ctx, kRoleBright);
+    answer = "ab";
+    HelpField(ctx, help::kShowAnswer, answer, counter, "le chat");
+    flags = ctx.answer;
+    EXPECT_FALSE(ctx.platform.KeyWaiting());
+  });
+  EXPECT_FALSE(p->ScriptUsedUp());
+  EXPECT_EQ(answer, "ab");
+  EXPECT_EQ(counter, 1);
+  EXPECT_TRUE(flags.confirmed);
+  ASSERT_EQ(p->atDelays.size(), 1u);
+  EXPECT_EQ(p->atDelays[0].Text(10, 5, 10), "le chat __");
+  EXPECT_EQ(p->atDelays[0].Attr(10, 5), bright);
+  EXPECT_EQ(p->Current().Text(10, 5, 10), "ab________");
+}
+
+TEST(AnswerHelp, PlaceLetterChargesAWordFinishedByHelpItsLength) {
+  std::vector<std::string> words;
+  std::vector<int> counts, perWord;
+  RunAnswer(Script().Key("F1").Key("F1").Key("F1").Key("F1"), [&](Context& ctx) {
+    SetWorkingWord(ctx, "chatt", "tacht");
+    uint16_t counter = 0;
+    for (int i = 0; i < 4; ++i) {
+      std::string answer;
+      HelpField(ctx, help::kPlaceLetter, answer, counter);
+      words.push_back(ctx.text.table.work.rows[1].words[1]);
+      counts.push_back(counter);
+      perWord.push_back(ctx.answer.wordHelpCount);
+    }
+  });
+  EXPECT_EQ(words, (std::vector<std::string>{"ctaht", "chtat", "chatt", "chatt"}));
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 5, 5}));  // nothing left to place: no charge
+  EXPECT_EQ(perWord, (std::vector<int>{1, 2, 0, 0}));
+}
+
+TEST(AnswerHelp, PlaceLetterCountSpansWordsCompletedWithoutHelp) {
+  RunAnswer(Script(), [&](Context& ctx) {
+    SetWorkingWord(ctx, "ab", "ba");
+    ctx.answer.wordHelpCount = 3;  // presses on an earlier word that the student finished
+    uint16_t counter = 1;
+    PlaceLetterHelp(ctx, 1, counter);
+    EXPECT_EQ(ctx.text.table.work.rows[1].words[1], "ab");
+    EXPECT_EQ(counter, 0);  // 1 - 3 + 2, not below zero
+    EXPECT_EQ(ctx.answer.wordHelpCount, 0);
+  });
+}
+
+TEST(AnswerHelp, RevealLetterPutsTheFirstWrongLetterRight) {
+  RunAnswer(Script(), [&](Context& ctx) {
+    SetWorkingWord(ctx, "chat", "c__t");
+    uint16_t counter = 0;
+    RevealLetterHelp(ctx, 1, counter);
+    EXPECT_EQ(ctx.text.table.work.rows[1].words[1], "ch_t");
+    EXPECT_EQ(counter, 1);
+    SetWorkingWord(ctx, "chat", "chat");
+    RevealLetterHelp(ctx, 1, counter);
+    EXPECT_EQ(ctx.text.table.work.rows[1].words[1], "chat");
+    EXPECT_EQ(counter, 1);
+  });
+}
+
+TEST(AnswerHelp, PairsHelpShowsTheWordsNotFound) {
+  struct Case {
+    bool allFound;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {true, "__          "},  // nothing over the field, for a second all the same
+      {false, "noir chien  "},
+  };
+  for (const Case& c : cases) {
+    uint16_t counter = 0;
+    long before = 0;
+    std::string answer = "__";
+    auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
+      WordPairList& pairs = ctx.engine.pairs;
+      pairs.count = 3;
+      pairs.Entry(1) = {"blanc", "noir", c.allFound};
+      pairs.Entry(2) = {"chat", "chien", c.allFound};
+      pairs.Entry(3) = {"jour", "nuit", true};
+      before = static_cast<ScriptedPlatform&>(ctx.platform).ElapsedMs();
+      TakeAnswer(ctx, '_', ' ', answer, 20, 1, kRoleInverse, kRoleNormal, 2, help::kPairs, 0,
+                 NoBlock(), "", counter, true);
+    });
+    EXPECT_EQ(counter, 1);
+    ASSERT_EQ(p->atDelays.size(), 1u);
+    EXPECT_EQ(p->atDelays[0].Text(1, 20, 12), c.shown);
+    EXPECT_EQ(p->ElapsedMs() - before, 1000);
+  }
+}
+
+TEST(AnswerHelp, PairsHelpWrapsBeforeColumn78) {
+  uint16_t counter = 0;
+  std::string answer;
+  auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
+    WordPairList& pairs = ctx.engine.pairs;
+    pairs.count = 2;
+    pairs.Entry(1) = {"a", std::string(20, 'x'), false};
+    pairs.Entry(2) = {"b", "chien", false};
+    TakeAnswer(ctx, '_', ' ', answer, 5, 55, kRoleInverse, kRoleNormal, 5, help::kPairs, 0,
+               NoBlock(), "", counter, true);
+  });
+  const Snapshot& s = p->atDelays.at(0);
+  EXPECT_EQ(s.Text(55, 5, 21), std::string(20, 'x') + " ");
+  EXPECT_EQ(s.Text(1, 6, 6), "chien ");
+}
+
+TEST(AnswerHelp, PartHelpClearsDownToRow20Only) {
+  struct Case {
+    int row;
+    std::vector<int> cleared, kept;
+  };
+  const Case cases[] = {
+      {22, {}, {21, 23}},
+      {5, {6, 20}, {4, 21}},
+  };
+  for (const Case& c : cases) {
+    uint16_t counter = 0;
+    uint8_t bright = 0;
+    std::string answer;
+    AnswerState flags;
+    auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
+      bright = RoleAttr(ctx, kRoleBright);
+      for (int r = 1; r <= 24; ++r) WriteAt(ctx, 1, r, "ligne");
+      const TextBlock part = OneSentence(ctx, "le chat dort.");
+      TakeAnswer(ctx, ' ', ' ', answer, c.row, 1, kRoleNormal, kRoleNormal, 40, help::kPart, 0,
+                 part, "", counter, true);
+      flags = ctx.answer;
+    });
+    EXPECT_EQ(counter, 1);
+    EXPECT_TRUE(flags.confirmed);
+    ASSERT_EQ(p->atDelays.size(), 1u) << c.row;
+    EXPECT_EQ(p->atDelays[0].Text(1, c.row, 14), "le chat dort. ");
+    EXPECT_EQ(p->atDelays[0].Attr(1, c.row), bright);
+    const Snapshot s = p->Current();
+    EXPECT_EQ(s.Text(1, c.row, 20), std::string(20, ' ')) << c.row;
+    for (int r : c.cleared) EXPECT_EQ(s.Text(1, r, 5), "     ") << r;
+    for (int r : c.kept) EXPECT_EQ(s.Text(1, r, 5), "ligne") << r;
+  }
+}
+
+}  // namespace
+}  // namespace ombi

@@ -95,7 +95,7 @@ TEST_F(BuildTable, TextWithoutTitleIsOneBlockWithEmptyTitle) {
   EXPECT_EQ(Words(ctx, 1, 2), (std::vector<std::string>{"Il", Cp("rêve"), "!"}));
   // The builder stops at the "*" line and leaves the cursor after it.
   EXPECT_EQ(ctx.lesson.lineCursor, 3);
-  EXPECT_FALSE(r.tooManyBlocks || r.tooManyTokens || r.longSentence || r.longBlock);
+  EXPECT_EQ(r.tooManyBlocksLine + r.tooManyTokensLine + r.longSentenceLine + r.longBlockLine, 0);
 }
 
 TEST_F(BuildTable, TitlesOpenBlocksAndWordsBeforeTheFirstAreDropped) {
@@ -132,8 +132,7 @@ TEST_F(BuildTable, LongSentenceKeepsNinetyNineWordsAndTheLast) {
   ASSERT_EQ(w.size(), 100u);
   EXPECT_EQ(w[98], "w99");
   EXPECT_EQ(w[99], "w120");
-  EXPECT_TRUE(r.longSentence);
-  EXPECT_EQ(r.longSentenceBlock, 1);
+  EXPECT_EQ(r.longSentenceLine, 11);  // word 101 is on line 11
 }
 
 TEST_F(BuildTable, TwentiethSentenceTakesTheRest) {
@@ -145,8 +144,7 @@ TEST_F(BuildTable, TwentiethSentenceTakesTheRest) {
   EXPECT_EQ(Words(ctx, 1, 19), (std::vector<std::string>{"S19", "."}));
   EXPECT_EQ(Words(ctx, 1, 20),
             (std::vector<std::string>{"S20", ".", "S21", ".", "S22", ".", "S23", "."}));
-  EXPECT_TRUE(r.longBlock);
-  EXPECT_EQ(r.longBlockNumber, 1);
+  EXPECT_EQ(r.longBlockLine, 1);
 }
 
 TEST_F(BuildTable, AtSignDropsTheBlockUpToTheNextSentenceEnd) {
@@ -173,7 +171,8 @@ TEST_F(BuildTable, TokensPastTwoHundredFiftyFiveReadAsStars) {
   lines.push_back("&Z");
   const BuildReport r = Build(ctx, lines);
   EXPECT_EQ(ctx.text.table.dictionary.count, 255);
-  EXPECT_TRUE(r.tooManyTokens);
+  EXPECT_GT(r.tooManyTokensLine, 1);
+  EXPECT_LE(r.tooManyTokensLine, static_cast<int>(lines.size()) - 2);
   // Words beyond the sentence's 100 slots replace the last one; it is the 260th word's code.
   const auto w = Words(ctx, 1, 1);
   EXPECT_EQ(w.back(), "***");
@@ -206,13 +205,13 @@ TEST_F(BuildTable, TitlesBeyondTheBlockCapacityAreReported) {
   lines.push_back("*");
   lines.push_back("&Z");
   BuildReport r = Build(ctx, lines);
-  EXPECT_TRUE(r.tooManyBlocks);
+  EXPECT_TRUE(r.TooManyBlocks());
   EXPECT_EQ(r.tooManyBlocksLine, 21);
   EXPECT_EQ(ctx.text.table.blockCount, 10);
 
   lines.erase(lines.begin() + 20, lines.begin() + 22);
   r = Build(ctx, lines);
-  EXPECT_FALSE(r.tooManyBlocks);
+  EXPECT_FALSE(r.TooManyBlocks());
   EXPECT_EQ(ctx.text.table.blockCount, 10);
 }
 

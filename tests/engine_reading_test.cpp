@@ -7,6 +7,7 @@
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/engine/RunReading.h"
+#include "shared/engine/RunWordList.h"
 #include "shared/engine/ShowWholeText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
@@ -134,6 +135,47 @@ TEST(WholeText, FastDisplayEndsTheLastLineWithBlanks) {
   EXPECT_EQ(s.Text(2, 3, 3), "Un ");
   EXPECT_EQ(s.Text(2, 4, 7), "Alpha. ");
   EXPECT_EQ(s.Text(2, 5, 11), "DeuxBeta.  ");
+}
+
+TEST(WordListExercise, PagesOfSeventySixWordsThenReturns) {
+  // 80 distinct lower-case words: a full first page, then a second one.
+  std::vector<std::string> lines;
+  std::string l;
+  for (int i = 0; i < 80; ++i) {
+    l += std::string("mot") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26) +
+         (i % 10 == 9 ? ". " : " ");
+    if (l.size() > 60) {
+      lines.push_back(l + std::string(77 - l.size(), ' '));
+      l.clear();
+    }
+  }
+  lines.push_back(l);
+  lines.push_back("*");
+  lines.push_back("&YLISTE");
+  lines.push_back("&Z");
+  ScriptedPlatform p{Script().Snap("page 1").Key("Enter")};
+  ExerciseCounts counts;
+  RoutineResult result = RoutineResult::Abandoned;
+  uint16_t help = 7;
+  const int rc = RunOnText(p, lines, [&](Context& ctx) {
+    result = RunExerciseRoutine(ctx, 'Y', counts, RunPlace::Student);
+    help = HelpCounter(ctx);
+  });
+  ASSERT_EQ(rc, 0) << p.Report();
+  EXPECT_EQ(result, RoutineResult::Completed);
+  EXPECT_EQ(counts.itemCount, 999);
+  EXPECT_EQ(counts.timeAllowance, 999);
+  EXPECT_EQ(help, 0);
+  ASSERT_EQ(p.Snapshots().size(), 1u);
+  const Snapshot& first = p.Snapshots()[0];
+  EXPECT_EQ(first.Text(2, 3, 5), "motaa");
+  EXPECT_EQ(first.Text(62, 21, 5), "motcx");  // the 76th word
+  EXPECT_TRUE(first.Contains("[ENTREE]"));
+  // The last page is shown and the routine returns without a wait of its own.
+  const Snapshot last = p.Current();
+  EXPECT_EQ(last.Text(2, 3, 5), "motcy");
+  EXPECT_EQ(last.Text(2, 6, 5), "motdb");
+  EXPECT_EQ(last.Text(2, 7, 5), "     ");
 }
 
 }  // namespace

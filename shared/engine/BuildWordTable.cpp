@@ -75,7 +75,6 @@ BuildReport FillWordTable(Context& ctx) {
 
     if (BeginsWith(line, '[')) {
       if (t.blockCount == capacity) {
-        report.tooManyBlocks = true;
         report.tooManyBlocksLine = cursor - 1;
         return report;
       }
@@ -111,7 +110,8 @@ BuildReport FillWordTable(Context& ctx) {
 
     TextBlock& b = t.blocks[t.blockCount];
     for (WordCode c : EncodeLine(dict, line)) {
-      if (c == 0) report.tooManyTokens = true;
+      const int lineRead = cursor - 1;
+      if (c == 0 && report.tooManyTokensLine == 0) report.tooManyTokensLine = lineRead;
       if (pending) {
         if (s < kBlockSentences) {
           ++b.sentenceCount;
@@ -119,17 +119,15 @@ BuildReport FillWordTable(Context& ctx) {
           OpenSentence(b.sentences[s]);
           w = 0;
           pending = false;
-        } else if (!report.longBlock) {
-          report.longBlock = true;
-          report.longBlockNumber = t.blockCount;
+        } else if (report.longBlockLine == 0) {
+          report.longBlockLine = lineRead;
         }
       }
       CodedSentence& cs = b.sentences[s];
       if (w < kSentenceWords) {
         ++cs.wordCount;
-      } else if (!report.longSentence) {
-        report.longSentence = true;
-        report.longSentenceBlock = t.blockCount;
+      } else if (report.longSentenceLine == 0) {
+        report.longSentenceLine = lineRead;
       }
       w = cs.wordCount;
       cs.codes[w] = c;
@@ -143,7 +141,7 @@ BuildReport FillWordTable(Context& ctx) {
 }
 
 void BuildWordTable(Context& ctx) {
-  if (FillWordTable(ctx).tooManyBlocks) StopWithMemoryMessage(ctx);
+  if (FillWordTable(ctx).TooManyBlocks()) StopWithMemoryMessage(ctx);
 }
 
 }  // namespace ombi

@@ -7,13 +7,12 @@ struct Context;
 
 // What a build met beyond the word table's limits.
 struct BuildReport {
-  bool tooManyBlocks = false;  // a title line beyond the block capacity (the build stopped)
-  int tooManyBlocksLine = 0;   // that title line
-  bool tooManyTokens = false;  // more than 255 distinct tokens: the rest read as "***"
-  bool longSentence = false;   // a sentence past 100 words: the 100th was replaced
-  int longSentenceBlock = 0;   // the first such sentence's block
-  bool longBlock = false;      // a block past 20 sentences: the 20th took the rest
-  int longBlockNumber = 0;     // the first such block
+  // Each limit with the lesson line where it was first met (0: not met).
+  int tooManyBlocksLine = 0;  // a title beyond the block capacity: the build stopped there
+  int tooManyTokensLine = 0;  // more than 255 distinct tokens: the rest read as "***"
+  int longSentenceLine = 0;   // a sentence past 100 words: its later words replace the 100th
+  int longBlockLine = 0;      // a block past 20 sentences: the 20th takes the rest
+  bool TooManyBlocks() const { return tooManyBlocksLine != 0; }
 };
 
 // The number of blocks the word table may hold: what the start-up reserved, at most 10.

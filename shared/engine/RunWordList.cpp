@@ -1,12 +1,13 @@
 #include "shared/engine/RunWordList.h"
 
+#include "shared/text/WordListScreen.h"
+
 namespace ombi {
 
 RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts) {
-  (void)ctx;
   counts.itemCount = 999;
   counts.timeAllowance = 999;
-  // The word list screen is wired in once the text side provides it.
+  ShowWordList(ctx);
   return RoutineResult::Completed;
 }
 

@@ -1,6 +1,9 @@
 #include "tools/LessonProblems.h"
 
+#include "shared/Context.h"
+#include "shared/engine/BuildWordTable.h"
 #include "shared/platform/Cp850.h"
+#include "shared/platform/ScriptedPlatform.h"
 
 namespace ombi {
 
@@ -36,7 +39,30 @@ void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
                         "no \"*\" line ends the main text before the first directive"});
 }
 
-void CollectTextBuilderProblems(const LessonText&, const ExerciseList&,
-                                std::vector<LessonProblem>&) {}
+void CollectTextBuilderProblems(const LessonText& text, const ExerciseList&,
+                                std::vector<LessonProblem>& problems) {
+  // The builder works on a program context; a headless one stands in here.
+  ScriptedPlatform platform{Script()};
+  Context ctx(platform);
+  ctx.lesson.lesson = text;
+  ctx.lesson.lineCursor = 1;
+  const BuildReport r = FillWordTable(ctx);
+  if (r.tooManyBlocksLine != 0)
+    problems.push_back(
+        {r.tooManyBlocksLine, "more than " + std::to_string(BlockCapacity(ctx)) +
+                                  " titled blocks: the programs stop at this title with the "
+                                  "memory message"});
+  if (r.tooManyTokensLine != 0)
+    problems.push_back({r.tooManyTokensLine,
+                        "more than 255 distinct words and marks: from here on new ones show "
+                        "as \"***\""});
+  if (r.longSentenceLine != 0)
+    problems.push_back({r.longSentenceLine,
+                        "a sentence of more than 100 words: each later word replaces the "
+                        "100th"});
+  if (r.longBlockLine != 0)
+    problems.push_back(
+        {r.longBlockLine, "a block of more than 20 sentences: the 20th takes all the rest"});
+}
 
 }  // namespace ombi

@@ -21,8 +21,7 @@ void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
                              std::vector<LessonProblem>& problems);
 
 // Limits that the engine's text builder meets while it analyses the main
-// text (titled blocks, distinct tokens, sentence and block lengths). The
-// text builder does not exist yet; its checks are to be added here.
+// text (titled blocks, distinct tokens, sentence and block lengths).
 void CollectTextBuilderProblems(const LessonText& text, const ExerciseList& list,
                                 std::vector<LessonProblem>& problems);
 

@@ -1,17 +1,33 @@
 #include "viewer/ViewerProgram.h"
 
 #include "shared/Context.h"
+#include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "viewer/ViewerLoop.h"
+#include "viewer/ViewerState.h"
 
 namespace ombi {
+namespace {
+
+// Bottom rows cleared in light grey on black, the normal cursor back.
+void LeaveViewer(Context& ctx) {
+  TextScreen& scr = ctx.Scr();
+  scr.Window(1, 23, kScreenCols, kScreenRows);
+  scr.SetAttr(0x07);
+  scr.ClrScr();
+  SetCursor(ctx, true, true);
+}
+
+}  // namespace
 
 int RunViewerProgram(Platform& platform) {
   Context ctx(platform);
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
+  ctx.student.viewerMode = true;
   DefineStudentButtons(ctx);
   DrawMainFrame(ctx);
   DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
@@ -20,6 +36,18 @@ int RunViewerProgram(Platform& platform) {
   WriteAt(ctx, 3, 21, "v 1.52 janv 95");
   WaitContinue(ctx);
   ClearBottomArea(ctx);
+
+  ViewerState vs;
+  vs.tables = LoadScoreTables();
+  if (vs.tables.empty()) {
+    SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
+    WriteAt(ctx, 1, 1, Cp("Pas de trace élève enregistrée"));
+    // The notice must stay readable once the program has ended.
+    platform.KeepScreenOnExit();
+  } else {
+    RunViewerLoop(ctx, vs);
+  }
+  LeaveViewer(ctx);
   return 0;
 }
 

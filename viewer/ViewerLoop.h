@@ -1,0 +1,12 @@
+#pragma once
+// The viewer's main loop: a button, the change it brings by the view, the
+// student's file and the lesson brought in line with the selection, and the
+// view drawn again. Returns on "Fin".
+namespace ombi {
+
+struct Context;
+struct ViewerState;
+
+void RunViewerLoop(Context& ctx, ViewerState& vs);
+
+}  // namespace ombi

@@ -1,0 +1,15 @@
+#pragma once
+// The viewer's short signals: a notice that stays one second, and the beep.
+#include <string_view>
+
+namespace ombi {
+
+struct Context;
+
+// ShowMessage, then a pause of one second.
+void ShowNote(Context& ctx, std::string_view text);
+
+// The bell character written to the screen.
+void Beep(Context& ctx);
+
+}  // namespace ombi

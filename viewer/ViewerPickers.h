@@ -1,0 +1,13 @@
+#pragma once
+// The two lesson pickers of the viewer: over the score tables and over the
+// student's lesson records. Both leave the selection alone when cancelled.
+namespace ombi {
+
+struct Context;
+struct ViewerState;
+
+// True when a lesson was picked.
+bool PickScoreLesson(Context& ctx, ViewerState& vs);
+bool PickRecordLesson(Context& ctx, ViewerState& vs);
+
+}  // namespace ombi

@@ -1,0 +1,98 @@
+#include "viewer/ViewerRecords.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "shared/Context.h"
+#include "shared/lesson/LessonFileName.h"
+#include "shared/lesson/LessonLoad.h"
+#include "shared/lesson/LessonParse.h"
+#include "shared/platform/Cp850.h"
+#include "student/LessonChoice.h"
+#include "student/StudentFile.h"
+#include "student/StudentRecords.h"
+#include "viewer/ViewerNotes.h"
+
+namespace ombi {
+namespace {
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadBytes(const std::optional<std::filesystem::path>& path) {
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// The complete lesson records at the start of a short file.
+bool DecodeShortFile(std::string_view bytes, StudentRecord& record) {
+  const std::size_t whole = bytes.size() / kLessonRecordSize;
+  if (whole == 0) return false;
+  record.Clear();
+  for (std::size_t k = 0; k < whole && k < static_cast<std::size_t>(kLessonRecords); ++k)
+    record.lessons[k] =
+        DecodeLessonRecord(reinterpret_cast<const uint8_t*>(bytes.data() + k * kLessonRecordSize));
+  return true;
+}
+
+}  // namespace
+
+std::string RecordLesson(const LessonRecord& record) {
+  if (record.Free()) return std::string();
+  std::string name = record.name.substr(0, kStudentNameWidth);
+  // A damaged file's control bytes would move the cursor when shown.
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 32) c = '?';
+  return name;
+}
+
+int FindLessonRecord(const Context& ctx, std::string_view lesson) {
+  const std::string key(lesson.substr(0, 8));
+  if (key.empty()) return 0;
+  for (int k = kLessonRecords; k >= 1; --k)
+    if (RecordLesson(ctx.student.record.Lesson(k)) == key) return k;
+  return 0;
+}
+
+long RecordTotal(const LessonRecord& record, int count) {
+  if (count < 0 || count > kResultSlots) count = kResultSlots;
+  long total = 0;
+  for (int i = 1; i <= count; ++i) total += record.Slot(i).score;
+  return total;
+}
+
+bool ReadStudentForViewer(Context& ctx, std::string_view name) {
+  StudentState& st = ctx.student;
+  const StudentRecord before = st.record;
+  const std::string nameBefore = st.name;
+  bool found = false;
+  ReadStudentFile(ctx, name, found);
+  if (found) return true;
+  const auto bytes = IsSafeStudentName(name)
+                         ? ReadBytes(FindLessonFile(".", name, kStudentExtension))
+                         : std::nullopt;
+  if (bytes && DecodeShortFile(*bytes, st.record)) {
+    st.fileFound = true;
+    return true;
+  }
+  // The file in memory stays the one shown.
+  st.record = before;
+  st.name = nameBefore;
+  return false;
+}
+
+void OpenLessonForViewer(Context& ctx, std::string_view lesson, int k) {
+  const auto bytes = ReadBytes(FindLessonFile(".", lesson, ctx.settings.lessonFile.extension));
+  if (bytes && ReadSignatureLine(*bytes).text != ctx.settings.lessonFile.signature) {
+    // Another program's file: shown as a lesson without exercises.
+    ShowNote(ctx, Cp("Fichier incorrect"));
+    ctx.lesson.exercises.count = 0;
+  } else {
+    LoadLesson(ctx, lesson);
+  }
+  ExchangeResults(ctx, k);
+}
+
+}  // namespace ombi

@@ -1,0 +1,97 @@
+#include "viewer/ViewerViews.h"
+
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Windows.h"
+#include "student/StudentScreens.h"
+#include "viewer/ViewerNotes.h"
+#include "viewer/ViewerRecords.h"
+#include "viewer/ViewerState.h"
+
+namespace ombi {
+namespace {
+
+std::string Pad(std::string_view s, std::size_t width) {
+  std::string t(s.substr(0, width));
+  t.resize(width, ' ');
+  return t;
+}
+
+std::string Num5(long n) {
+  std::string s = std::to_string(n);
+  return s.size() >= 5 ? s : std::string(5 - s.size(), ' ') + s;
+}
+
+std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+
+void DrawTableFrame(Context& ctx) { DrawFrame(ctx, 15, 5, 51, 12, ctx.settings.colours[0], 0); }
+
+// The student's total for a lesson: over its exercises when it is the lesson
+// open, over every slot otherwise (as the totals view counts).
+long StudentTotal(const Context& ctx, const ViewerState& vs, int k) {
+  const int count = ctx.lesson.exercises.count;
+  const bool open = vs.lesson == vs.lessonOpened && count > 0;
+  return RecordTotal(ctx.student.record.Lesson(k), open ? count : kResultSlots);
+}
+
+}  // namespace
+
+void ShowScoresView(Context& ctx, const ViewerState& vs) {
+  const int k = FindLessonRecord(ctx, vs.lesson);
+  const std::string h = k > 0 ? Pad(vs.student, 8) : std::string();
+  const int t = FindScoreTable(vs.tables, vs.lesson);
+  if (t == 0) {
+    ShowNote(ctx, Cp("Scores non disponibles"));
+    return;
+  }
+  const LessonScores& table = vs.tables[t - 1];
+  WriteAt(ctx, 26, 2, "MEILLEURS SCORES POUR : " + vs.lesson);
+  DrawTableFrame(ctx);
+  bool found = false;
+  int p = 0;
+  for (int e : ScorePlaces(table)) {
+    ++p;
+    const ScoreEntry& entry = table.Entry(e);
+    const bool mine = !h.empty() && Pad(entry.name, 8) == h;
+    found = found || mine;
+    SetColourRole(ctx, mine ? kRoleHighlight : kRoleNormal);
+    WriteAt(ctx, 16, p + 5,
+            " " + Pad(entry.name, 8) + Blanks(3) + Pad(entry.cls, 3) + Blanks(10) +
+                Pad(entry.totalText, 5) + Blanks(10) + Pad(entry.date, 8) + " ");
+  }
+  if (!h.empty() && !found) {
+    SetColourRole(ctx, kRoleHighlight);
+    WriteAt(ctx, 16, 18,
+            " " + h + Blanks(3) + Blanks(3) + Blanks(10) + Num5(StudentTotal(ctx, vs, k)) +
+                Blanks(15) + " ");
+  }
+  SetColourRole(ctx, kRoleNormal);
+}
+
+void ShowDetailView(Context& ctx, const ViewerState& vs) {
+  const int k = FindLessonRecord(ctx, vs.lesson);
+  if (k == 0) return;
+  ShowExerciseList(ctx, ctx.student.record.Lesson(k));
+  // The viewer's own column header over the student program's.
+  SetColourRole(ctx, kRoleHighlight);
+  WriteAt(ctx, 1, 1, "      EXERCICES           Passages    Aides     Temps     Score");
+  ClrEol(ctx);
+  SetColourRole(ctx, kRoleNormal);
+}
+
+void ShowGlobalView(Context& ctx, const ViewerState& vs) {
+  WriteAt(ctx, 26, 2, "DERNIERS RESULTATS POUR : " + vs.student);
+  DrawTableFrame(ctx);
+  for (int i = 1; i <= kLessonRecords; ++i) {
+    const LessonRecord& record = ctx.student.record.Lesson(i);
+    const std::string lesson = RecordLesson(record);
+    if (lesson.empty()) continue;
+    SetColourRole(ctx, lesson == vs.lesson ? kRoleHighlight : kRoleNormal);
+    WriteAt(ctx, 30, i + 5, " " + Pad(lesson, 8) + Blanks(5) + Num5(RecordTotal(record)) + " ");
+  }
+  SetColourRole(ctx, kRoleNormal);
+}
+
+}  // namespace ombi

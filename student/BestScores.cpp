@@ -63,8 +63,11 @@ std::vector<FileLine> SplitLines(const std::string& content) {
   return lines;
 }
 
-// The line as the layout wants it: 251 characters, missing ones blank.
-std::string Normalised(std::string_view text) { return PadTo(text, kScoreLineText); }
+// The line as the layout wants it: 251 characters, missing ones blank, the
+// end mark in place.
+std::string Normalised(std::string_view text) {
+  return PadTo(text, kLessonWidth + kScoreEntries * kScoreEntryWidth) + "  #";
+}
 
 bool ReadAll(int fd, std::string& out) {
   out.clear();

@@ -1,13 +1,170 @@
 #include "student/StudentProgram.h"
 
+#include <algorithm>
+#include <string>
+
 #include "shared/Context.h"
+#include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/BestScores.h"
+#include "student/ExerciseRunner.h"
+#include "student/LessonChoice.h"
+#include "student/StudentFile.h"
+#include "student/StudentScreens.h"
 #include "student/TitleScreen.h"
 
 namespace ombi {
+namespace {
+
+// The main loop's own state.
+struct MainState {
+  bool needLesson = false;
+  bool quit = false;
+  int lastChoice = 0;
+};
+
+// The student's name and file, and the lesson to open at once: the one worked
+// on last, or the one before it when that is complete.
+void ChooseStudent(Context& ctx, MainState& ms) {
+  StudentState& st = ctx.student;
+  st.currentRecord = 1;
+  st.name.clear();
+  st.lessonName.clear();
+  std::string name;
+  SelectStudent(ctx, name);
+  if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
+  st.name = name;
+  ShowStatusLine(ctx, false, false);
+  bool found = false;
+  ReadStudentFile(ctx, st.name, found);
+  if (!found) {
+    ms.needLesson = true;
+    return;
+  }
+  st.currentRecord = CurrentLessonRecord(ctx);
+  if (LessonComplete(ctx, st.currentRecord)) {
+    const int last = LastLessonRecord(ctx);
+    if (last == 0) {
+      ms.needLesson = true;
+      return;
+    }
+    st.currentRecord = last;
+    if (LessonComplete(ctx, st.currentRecord)) ms.needLesson = true;
+  }
+  if (ms.needLesson) return;
+  st.lessonName = st.record.Lesson(st.currentRecord).name;
+  OpenLesson(ctx, st.lessonName);
+  if (ctx.lesson.exercises.count == 0) ms.needLesson = true;
+}
+
+void ChooseNewLesson(Context& ctx, MainState& ms) {
+  StudentState& st = ctx.student;
+  const int savedRecord = st.currentRecord;
+  const std::string savedName = st.lessonName;
+  std::string name;
+  int k = 0;
+  ChooseLesson(ctx, name, k);
+  if (!name.empty()) {
+    st.currentRecord = k;
+    st.lessonName = name;
+    OpenLesson(ctx, name);
+    ctx.engine.currentExercise = 0;
+    ms.lastChoice = button::kLesson;
+  } else {
+    st.currentRecord = savedRecord;
+    st.lessonName = savedName;
+  }
+  ms.needLesson = false;
+}
+
+// The buttons by the last exercise done: drawn, then offered.
+int MainMenu(Context& ctx, int lastDone) {
+  using namespace button;
+  const int count = ctx.lesson.exercises.count;
+  ItemSet drawn, offered;
+  if (lastDone == 0) {
+    drawn = {kLesson, kExercise, kEnd, kStart};
+    offered = {kLesson, kExercise, kEnd, kStart, kExerciseDown, kWorkArea};
+  } else if (lastDone == count) {
+    drawn = {kLesson, kResume, kExercise, kEnd};
+    offered = {kLesson, kResume, kExercise, kEnd, kStart, kExerciseDown, kWorkArea};
+  } else {
+    drawn = {kLesson, kContinue, kExercise, kEnd};
+    offered = {kLesson, kContinue, kExercise, kEnd, kExerciseDown, kWorkArea};
+  }
+  DrawMenu(ctx, drawn);
+  int choice = 0;
+  while (choice == 0) choice = MenuSelect(ctx, offered);
+  return choice;
+}
+
+void PickAndRun(Context& ctx, MainState& ms) {
+  if (ctx.lesson.exercises.count == 0) {
+    ms.lastChoice = button::kLesson;
+    return;
+  }
+  ms.lastChoice = button::kExercise;
+  int n = ctx.engine.currentExercise;
+  PickExercise(ctx, n);
+  if (n == 0) {
+    ms.lastChoice = button::kLesson;
+    return;
+  }
+  ctx.engine.currentExercise = n;
+  RunExercises(ctx, false);
+}
+
+void MainLoop(Context& ctx, MainState& ms) {
+  StudentState& st = ctx.student;
+  int& current = ctx.engine.currentExercise;
+  while (!ms.quit) {
+    if (ms.needLesson) ChooseNewLesson(ctx, ms);
+    ShowStatusLine(ctx, false, false);
+    ShowExerciseList(ctx, st.record.Lesson(st.currentRecord));
+    ClearBottomArea(ctx);
+    const int count = ctx.lesson.exercises.count;
+    const int lastDone = LastExerciseDone(ctx);
+    // After an exercise chosen with the picker the picker comes back at once.
+    const int choice =
+        ms.lastChoice == button::kExercise ? button::kExercise : MainMenu(ctx, lastDone);
+    if (choice == button::kWorkArea && count > 0) {
+      // The exercise whose list row was clicked.
+      const int row = ctx.platform.MouseY() / 8 + 1;
+      current = std::clamp(row - 3, 1, count);
+    }
+    ms.lastChoice = choice;
+    switch (choice) {
+      case button::kLesson:
+        ms.needLesson = true;
+        break;
+      case button::kResume:
+      case button::kContinue:
+      case button::kStart:
+        current = lastDone + 1 > count ? 1 : lastDone + 1;
+        if (count > 0) RunExercises(ctx, true);
+        break;
+      case button::kExercise:
+      case button::kExerciseDown:
+      case button::kWorkArea:
+        PickAndRun(ctx, ms);
+        break;
+      case button::kEnd:
+        ms.quit = true;
+        break;
+      default:
+        break;
+    }
+    if ((ms.quit || ms.needLesson) && st.resultsChanged) {
+      WriteStudentFile(ctx, st.name);
+      UpdateBestScores(ctx);
+    }
+  }
+}
+
+}  // namespace
 
 int RunStudentProgram(Platform& platform) {
   Context ctx(platform);
@@ -18,6 +175,18 @@ int RunStudentProgram(Platform& platform) {
   DrawMainFrame(ctx);
   ShowTitleScreen(ctx);
   ClearBottomArea(ctx);
+  // A hang-up or a termination request keeps the results of the open lesson.
+  ArmResultsSaveOnHangup(ctx);
+
+  MainState ms;
+  ChooseStudent(ctx, ms);
+  MainLoop(ctx, ms);
+
+  SetWindow(ctx, 1, 23, kScreenCols, kScreenRows);
+  ctx.Scr().SetAttr(0x07);
+  ctx.Scr().ClrScr();
+  SetCursor(ctx, true, true);
+  platform.SetHangupHandler(nullptr);
   return 0;
 }
 

@@ -14,7 +14,9 @@
 namespace ombi {
 namespace {
 
-constexpr char kDot = static_cast<char>(249);  // the small centred dot of the separator
+// The small centred dot of the separator. In code page 850 it is 250: 249 there
+// is the diaeresis, which the terminal would show.
+constexpr char kDot = static_cast<char>(250);
 
 // n right-aligned with blanks in width characters.
 std::string Num(long n, std::size_t width) {

@@ -74,10 +74,12 @@ TEST(StudentScreens, StatusLineWithExerciseAndHelpKey) {
     Snapshot s = p.Current();
     EXPECT_EQ(s.Text(1, 1, 22), " MARIE    ║ FABLES   ║");
     EXPECT_EQ(s.Text(70, 1, 1), "║");
-    EXPECT_EQ(s.Char(27, 1), 249);
+    EXPECT_EQ(s.Char(27, 1), 250);
     EXPECT_EQ(s.Text(24, 1, 3), " " + std::to_string(c.exercise) + " ");
     EXPECT_EQ(s.Text(62, 1, 7) == "F1-Aide", c.helpKey);
-    if (c.helpKey) EXPECT_NE(s.Attr(62, 1), s.Attr(2, 1));
+    if (c.helpKey) {
+      EXPECT_NE(s.Attr(62, 1), s.Attr(2, 1));
+    }
   }
 }
 
@@ -92,7 +94,7 @@ TEST(StudentScreens, StatusLineWithResult) {
   Snapshot s = p.Current();
   EXPECT_EQ(s.Text(2, 1, 8), "ABCDEFGH");
   EXPECT_EQ(s.Text(13, 1, 8), "L       ");
-  EXPECT_EQ(s.Char(58, 1), 249);
+  EXPECT_EQ(s.Char(58, 1), 250);
   EXPECT_EQ(s.Text(59, 1, 10), "  2:05( 3)");
   EXPECT_EQ(s.Text(59, 1, 11), "  2:05( 3) ");
   ScriptedPlatform q(Script{});

@@ -1,0 +1,143 @@
+#include "student/ExerciseRunner.h"
+
+#include <cstring>
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseDispatch.h"
+#include "shared/lesson/Directive.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/screen/Clock.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
+#include "student/Scoring.h"
+#include "student/StudentScreens.h"
+
+namespace ombi {
+namespace {
+
+// The measures of the run in progress.
+struct OpenRun {
+  bool open = false;  // a passage was counted and not yet scored
+  int startHour = 0, startMinute = 0, startSecond = 0;
+  int helpAtStart = 0;
+  ExerciseCounts counts;
+};
+
+// Kinds that put their own material into the word table's blocks.
+bool RewritesBlocks(char letter) { return letter != '\0' && std::strchr("PQRSX", letter); }
+
+void StartRun(Context& ctx, OpenRun& run, bool pauseFirst) {
+  ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
+  e.passages++;
+  run.helpAtStart = e.help;
+  ShowStatusLine(ctx, true, false);
+  // In a sequence the student sees the new exercise's title before it starts.
+  if (pauseFirst) WaitAndClear(ctx);
+  ReadTime(ctx, run.startHour, run.startMinute, run.startSecond);
+  UpdateClock(ctx, true, kClockStart);
+  run.counts = ExerciseCounts{};
+  run.open = true;
+}
+
+void ScoreRun(Context& ctx, OpenRun& run, char letter, bool escaped) {
+  int h = 0, m = 0, s = 0;
+  ReadTime(ctx, h, m, s);
+  UpdateClock(ctx, true, kClockTimeOfDay);
+  const int n = ctx.engine.currentExercise;
+  ExerciseEntry& e = ctx.lesson.exercises.Entry(n);
+  RunMeasure measure;
+  measure.letter = letter;
+  measure.elapsed = ElapsedSeconds(run.startHour, run.startMinute, run.startSecond, h, m, s);
+  measure.helpOfRun = int(e.help) - run.helpAtStart;
+  measure.itemCount = run.counts.itemCount;
+  measure.timeAllowance = run.counts.timeAllowance;
+  measure.escaped = escaped;
+  ShowStatusLine(ctx, true, true, RunFigures{measure.elapsed, measure.helpOfRun});
+  StudentState& st = ctx.student;
+  StoreRun(e, st.record.Lesson(st.currentRecord).Slot(n), run.helpAtStart, measure);
+  run.open = false;
+}
+
+// "Continuer" or "Fin" between the exercises of a sequence; true to go on.
+bool AskContinue(Context& ctx) {
+  DrawMenu(ctx, {button::kContinue, button::kEnd});
+  for (;;) {
+    const int choice = MenuSelect(ctx, {button::kContinue, button::kEnd});
+    if (choice == button::kContinue) return true;
+    if (choice == button::kEnd) return false;
+  }
+}
+
+}  // namespace
+
+void PrepareExercise(Context& ctx, int n) {
+  ctx.lesson.lineCursor = 1;
+  BuildWordTable(ctx);
+  ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
+}
+
+void RunExercises(Context& ctx, bool continuous) {
+  const ExerciseList& list = ctx.lesson.exercises;
+  int& current = ctx.engine.currentExercise;
+  const bool asked = continuous;
+  bool endOfLesson = false, freeRun = false;
+  char previous = ' ';
+  std::string buffer;
+  OpenRun run;
+
+  PrepareExercise(ctx, current);
+  char letter = ReadDirective(ctx, buffer);
+  do {
+    ClearBottomArea(ctx);
+    ClearWorkArea(ctx);
+    if (!freeRun && letter != 'Z') StartRun(ctx, run, continuous && previous != ' ');
+    ctx.text.animationOn = true;
+    ctx.answer.escaped = false;
+
+    bool escaped = false;
+    if (letter == 'Z') {
+      endOfLesson = true;
+      continuous = false;
+      freeRun = false;
+    } else {
+      if (!FindExerciseRoutine(letter))
+        FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
+      const RoutineResult result = RunExerciseRoutine(ctx, letter, run.counts, RunPlace::Student);
+      escaped = ctx.answer.escaped || result == RoutineResult::Abandoned;
+      if (letter == 'X') {
+        // The directives of a merged free exercise follow one another as one run.
+        freeRun = !escaped;
+        continuous = !escaped;
+      }
+    }
+
+    previous = letter;
+    letter = ReadDirective(ctx, buffer);
+    if (ctx.lesson.lineCursor >= ExerciseFirstLine(ctx.lesson.lesson, list, current + 1)) {
+      freeRun = false;
+      continuous = asked;
+    }
+    // Only a run that was started is scored (a lone end directive is not).
+    if ((endOfLesson || !freeRun) && run.open) ScoreRun(ctx, run, previous, escaped);
+
+    ClearBottomArea(ctx);
+    if (continuous && letter != 'Z' && !freeRun) {
+      if (!AskContinue(ctx)) continuous = false;
+    } else if (previous != 'A' && !escaped) {
+      WaitContinue(ctx);
+    }
+    ClearWorkArea(ctx);
+    if (!freeRun) {
+      ++current;
+      if (continuous && RewritesBlocks(previous) && current <= list.count) {
+        PrepareExercise(ctx, current);
+        letter = ReadDirective(ctx, buffer);
+      }
+    }
+  } while (continuous && current <= list.count && !endOfLesson);
+  ctx.student.resultsChanged = true;
+}
+
+}  // namespace ombi

@@ -1,0 +1,18 @@
+#pragma once
+// The exercise runner: plays the current exercise, or it and the following
+// ones, timing and scoring each run into its entry and result slot.
+
+namespace ombi {
+
+struct Context;
+
+// Line cursor to 1, the word table built from the main text, then the line
+// cursor on exercise n's directive.
+void PrepareExercise(Context& ctx, int n);
+
+// Runs ctx.engine.currentExercise; with continuous, goes on with the
+// following exercises while the student chooses "Continuer". Advances the
+// current exercise and marks the results changed.
+void RunExercises(Context& ctx, bool continuous);
+
+}  // namespace ombi

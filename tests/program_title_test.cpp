@@ -16,12 +16,24 @@ struct TitleCase {
   int frameTop;
   int titleRow;
   const char* subtitle;  // on row titleRow + 2, from column 36
+  const char* next;      // what the program asks after the title; nullptr: it ends
 };
 
+// After the title the program either ends or waits at its next prompt.
+void ExpectPastTitle(const ScriptedPlatform& p, const TitleCase& c) {
+  if (!c.next) {
+    EXPECT_TRUE(p.Exited());
+    EXPECT_EQ(p.ExitCode(), 0);
+    return;
+  }
+  EXPECT_TRUE(p.ScriptUsedUp());
+  EXPECT_TRUE(p.Current().Contains(c.next));
+}
+
 const TitleCase kTitles[] = {
-    {"ombi", RunStudentProgram, 8, 10, nullptr},
-    {"ombiedit", RunEditorProgram, 6, 8, "éditeur"},
-    {"ombitut", RunViewerProgram, 6, 8, " tuteur"},
+    {"ombi", RunStudentProgram, 8, 10, nullptr, "Eleve : "},
+    {"ombiedit", RunEditorProgram, 6, 8, "éditeur", nullptr},
+    {"ombitut", RunViewerProgram, 6, 8, " tuteur", nullptr},
 };
 
 TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
@@ -29,8 +41,7 @@ TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform p(Script().Snap("title").Key("Enter"));
     p.Run(c.program);
-    EXPECT_TRUE(p.Exited());
-    EXPECT_EQ(p.ExitCode(), 0);
+    ExpectPastTitle(p, c);
     ASSERT_EQ(p.Snapshots().size(), 1u);
     const Snapshot& s = p.Snapshots()[0];
     EXPECT_EQ(s.Text(1, 2, 2), "┌─");
@@ -43,8 +54,11 @@ TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
     EXPECT_EQ(s.Text(72, 1, 8), "10:05:00");
     EXPECT_EQ(s.Attr(72, 1), 0x3F);  // role 2: white on cyan
     EXPECT_EQ(s.Attr(36, c.titleRow), 0x17);
-    // After the title the bottom area is cleared.
-    EXPECT_EQ(p.Current().Text(65, 23, 2), "  ");
+    // After the title the bottom area is cleared (or holds the next prompt).
+    if (!c.next)
+      EXPECT_EQ(p.Current().Text(65, 23, 2), "  ");
+    else
+      EXPECT_NE(p.Current().Text(67, 24, 9), " [ENTREE]");
   }
 }
 
@@ -53,8 +67,7 @@ TEST(TitleScreens, AClickOnTheEnterButtonContinues) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform p(Script().Click(70, 24));
     p.Run(c.program);
-    EXPECT_TRUE(p.Exited());
-    EXPECT_EQ(p.ExitCode(), 0);
+    ExpectPastTitle(p, c);
   }
 }
 

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shared/lesson/LessonFileFormat.h"
+#include "shared/platform/Cp850.h"
+#include "student/StudentProgram.h"
+#include "student/StudentRecords.h"
+#include "tests/student_fixture.h"
+
+namespace ombi {
+namespace {
+
+using testing_student::StudentDirTest;
+
+// Whole runs of ombi in a fresh classroom directory.
+class StudentProgram : public StudentDirTest {
+ protected:
+  // A lesson file from code-page-850 lines.
+  static void WriteLessonLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string body;
+    for (const auto& l : lines) body += l + "\r\n";
+    const LessonFileSettings s = StandardLessonFileSettings();
+    WriteBytes(name + ".OMD", s.signature + "\r\n" + ScrambleBytes(body, s.scrambleStart));
+  }
+  // Reading, word list, reading again with its own title.
+  static void WriteFable() {
+    WriteLessonLines("FABLE",
+                     {"[Le Corbeau]", Cp("Maître Corbeau, sur un arbre perché,"),
+                      "Tenait en son bec un fromage.", "*", "&A", "&Y", "&A Relire", "&Z", "fin"});
+  }
+
+  static std::unique_ptr<ScriptedPlatform> Ombi(Script script) {
+    auto p = std::make_unique<ScriptedPlatform>(std::move(script));
+    p->Run(RunStudentProgram);
+    return p;
+  }
+
+  static StudentRecord ReadRecord(const std::string& file) {
+    StudentRecord r;
+    EXPECT_TRUE(DecodeStudentRecord(ReadBytes(file), r)) << file;
+    return r;
+  }
+
+  // Title, name, and the lesson picker's first lesson for a new student.
+  static Script NewStudent(const char* name) {
+    Script s;
+    s.Key("Enter").Type(name).Key("Enter").Key("Enter");
+    return s;
+  }
+
+  // The first run of the scenario: MARIE reads exercise 1 and leaves.
+  static std::unique_ptr<ScriptedPlatform> FirstRun() {
+    Script s = NewStudent("marie");
+    s.Snap("menu").Type("c").Wait(400).Key("Esc").Snap("read").Key("Enter");
+    s.Snap("ask").Type("f").Snap("after").Type("f");
+    s.Snap("class").Type("CM1").Key("Enter").Snap("table").Key("Enter");
+    return Ombi(std::move(s));
+  }
+};
+
+const Snapshot& Snap(const ScriptedPlatform& p, const std::string& label) {
+  for (const auto& s : p.Snapshots())
+    if (s.label == label) return s;
+  static Snapshot none;
+  ADD_FAILURE() << "no snapshot " << label;
+  return none;
+}
+
+// The label of the button drawn at the right end of the menu bar.
+std::string RightButton(const Snapshot& s) { return s.Text(66, 24, 11); }
+
+TEST_F(StudentProgram, NewStudentReadsScoresAndLeaves) {
+  WriteFable();
+  auto p = FirstRun();
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+
+  const Snapshot& menu = Snap(*p, "menu");
+  EXPECT_EQ(menu.Text(2, 1, 8), "MARIE   ");
+  EXPECT_EQ(menu.Text(13, 1, 5), "FABLE");
+  EXPECT_EQ(menu.Text(3, 4, 14), " 1 : LECTURE  ");
+  EXPECT_EQ(menu.Text(3, 6, 14), " 3 : Relire   ");
+  EXPECT_EQ(RightButton(menu), " Commencer ");
+  EXPECT_TRUE(menu.Contains("Leçon"));
+
+  // Escape during the slow display wrote the rest at once.
+  const Snapshot& read = Snap(*p, "read");
+  EXPECT_TRUE(read.Contains("Tenait en son bec un fromage."));
+  EXPECT_EQ(read.Text(24, 1, 12), " 1 \xC2\xB7 LECTURE");
+  EXPECT_NE(read.Text(62, 1, 7), "F1-Aide");
+  EXPECT_LT(read.atMs, 3000);  // far less than the letter-by-letter time
+
+  // After the reading: "Continuer" or "Fin", and the status line shows the run.
+  const Snapshot& ask = Snap(*p, "ask");
+  EXPECT_EQ(RightButton(ask), " Continuer ");
+  EXPECT_EQ(ask.Char(58, 1), 250);
+  EXPECT_EQ(ask.Text(65, 1, 3), "( -");
+
+  // Back at the list: one exercise done, so "Continuer".
+  const Snapshot& after = Snap(*p, "after");
+  EXPECT_EQ(RightButton(after), " Continuer ");
+  EXPECT_EQ(after.Text(31, 4, 2), " 1");
+  EXPECT_EQ(after.Text(60, 4, 5), " 1000");
+  EXPECT_EQ(after.Text(31, 5, 2), " -");
+
+  EXPECT_TRUE(Snap(*p, "class").Contains("Bravo ! Votre classe : "));
+  const Snapshot& table = Snap(*p, "table");
+  EXPECT_TRUE(table.Contains("MEILLEURS SCORES :"));
+  EXPECT_TRUE(table.Contains("MARIE"));
+
+  // The results file: 1920 bytes, record 1 for FABLE with slot 1 played.
+  const std::string bytes = ReadBytes("MARIE.ELV");
+  ASSERT_EQ(bytes.size(), 1920u);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x05") + "FABLE");
+  EXPECT_EQ(bytes[9], 1);  // current flag
+  EXPECT_EQ(bytes.substr(10, 2),
+            "\x01"
+            "A");                       // slot 1's code
+  EXPECT_EQ(bytes[13], 1);              // passages
+  EXPECT_EQ(uint8_t(bytes[18]), 0xE8);  // score 1000, little-endian
+  EXPECT_EQ(uint8_t(bytes[19]), 0x03);
+  const StudentRecord r = ReadRecord("MARIE.ELV");
+  EXPECT_EQ(r.Lesson(1).Slot(2).code, "Y");
+  EXPECT_EQ(r.Lesson(1).Slot(2).passages, 0);
+  EXPECT_EQ(r.Lesson(1).Slot(3).code, "A");
+  EXPECT_TRUE(r.Lesson(1).Slot(4).Free());
+  EXPECT_TRUE(r.Lesson(2).Free());
+
+  // The best scores: one line of 253 bytes with MARIE's total.
+  const std::string sco = ReadBytes("OMBI.SCO");
+  ASSERT_EQ(sco.size(), 253u);
+  EXPECT_EQ(sco.substr(0, 8), "FABLE   ");
+  EXPECT_EQ(sco.substr(8, 24), "MARIE   CM1 5. 3.26 1000");
+  EXPECT_EQ(sco.substr(250, 3), "#\r\n");
+}
+
+TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
+  WriteFable();
+  FirstRun();
+  // The student comes back: no picker, the list at once with "Continuer",
+  // which plays the word list and then asks again.
+  Script s;
+  s.Key("Enter").Type("Marie").Key("Enter").Snap("menu").Type("c").Snap("words").Key("Enter");
+  s.Snap("ask").Type("f").Snap("after").Type("f").Snap("table").Key("Enter");
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const Snapshot& menu = Snap(*p, "menu");
+  EXPECT_EQ(menu.Text(13, 1, 5), "FABLE");
+  EXPECT_EQ(RightButton(menu), " Continuer ");
+  EXPECT_EQ(menu.Text(60, 4, 5), " 1000");
+  // The word list, then the runner's own [ENTREE].
+  const Snapshot& words = Snap(*p, "words");
+  EXPECT_TRUE(words.Contains("fromage"));
+  EXPECT_EQ(words.Text(24, 1, 19), " 2 \xC2\xB7 LISTE DES MOTS");
+  EXPECT_EQ(RightButton(Snap(*p, "ask")), " Continuer ");
+  EXPECT_EQ(RightButton(Snap(*p, "after")), " Continuer ");
+  EXPECT_EQ(Snap(*p, "after").Text(60, 5, 5), " 1000");
+  // A better total replaces MARIE's entry without the class prompt.
+  const std::string sco = ReadBytes("OMBI.SCO");
+  ASSERT_EQ(sco.size(), 253u);
+  EXPECT_EQ(sco.substr(8, 24), "MARIE   CM1 5. 3.26 2000");
+  EXPECT_EQ(ReadRecord("MARIE.ELV").Lesson(1).Slot(2).passages, 1);
+}
+
+TEST_F(StudentProgram, CompleteLessonOffersReprendreFromTheFirst) {
+  WriteFable();
+  // Every exercise done once: the lesson is complete, so the picker comes
+  // first; the same lesson chosen again shows "Reprendre".
+  StudentRecord r;
+  r.Lesson(1).name = "FABLE";
+  r.Lesson(1).current = 1;
+  const char* codes[] = {"A", "Y", "A"};
+  for (int i = 1; i <= 3; ++i) {
+    r.Lesson(1).Slot(i).code = codes[i - 1];
+    r.Lesson(1).Slot(i).passages = 1;
+    r.Lesson(1).Slot(i).score = 1000;
+  }
+  WriteBytes("PAUL.ELV", EncodeStudentRecord(r));
+  Script s;
+  s.Key("Enter").Type("paul").Key("Enter").Snap("picker").Key("Enter").Snap("menu");
+  s.Type("r").Snap("reading").Key("Esc").Key("Enter").Type("f").Type("f");
+  s.Type("CE2").Key("Enter").Key("Enter");
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_TRUE(Snap(*p, "picker").Contains("Sélectionner la leçon"));
+  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Reprendre ");
+  EXPECT_EQ(Snap(*p, "reading").Text(24, 1, 12), " 1 \xC2\xB7 LECTURE");
+  const StudentRecord after = ReadRecord("PAUL.ELV");
+  EXPECT_EQ(after.Lesson(1).Slot(1).passages, 2);
+  EXPECT_EQ(after.Lesson(1).Slot(2).passages, 1);
+  EXPECT_TRUE(after.Lesson(2).Free());
+}
+
+TEST_F(StudentProgram, PickerWrapsAndComesBackAfterTheExercise) {
+  WriteFable();
+  Script s = NewStudent("zoe");
+  // Up on exercise 1 selects the last one, which is played.
+  s.Type("e").Snap("pick").Key("Up").Snap("wrapped").Key("Enter").Key("Esc").Key("Enter");
+  // The picker comes back at once, on the exercise after the last: the first.
+  s.Snap("again").Key("Esc").Snap("menu").Type("f").Type("4A").Key("Enter").Key("Enter");
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(Snap(*p, "pick").Attr(6, 4), 0x71);
+  EXPECT_EQ(Snap(*p, "wrapped").Attr(6, 6), 0x71);
+  EXPECT_EQ(Snap(*p, "wrapped").Attr(6, 4), 0x17);
+  const Snapshot& again = Snap(*p, "again");
+  EXPECT_TRUE(again.Contains("Sélectionner l'exercice"));
+  EXPECT_EQ(again.Attr(6, 4), 0x71);
+  EXPECT_EQ(again.Text(31, 6, 2), " 1");  // exercise 3 played
+  EXPECT_EQ(again.Text(31, 4, 2), " -");
+  // The last exercise has a passage: the menu offers "Reprendre".
+  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Reprendre ");
+  const StudentRecord r = ReadRecord("ZOE.ELV");
+  EXPECT_EQ(r.Lesson(1).Slot(3).passages, 1);
+  EXPECT_EQ(r.Lesson(1).Slot(3).score, 1000);
+  EXPECT_EQ(r.Lesson(1).Slot(1).passages, 0);
+}
+
+TEST_F(StudentProgram, ClickOnAnExerciseRowOpensThePickerOnIt) {
+  WriteFable();
+  Script s = NewStudent("leo");
+  s.Click(30, 5).Snap("pick").Key("Esc").Snap("menu").Type("f");
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const Snapshot& pick = Snap(*p, "pick");
+  EXPECT_EQ(pick.Attr(6, 5), 0x71);  // exercise 2 selected
+  EXPECT_EQ(pick.Attr(6, 4), 0x17);
+  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Commencer ");
+  // Nothing was played: no file is written.
+  EXPECT_FALSE(std::filesystem::exists("LEO.ELV"));
+  EXPECT_FALSE(std::filesystem::exists("OMBI.SCO"));
+}
+
+TEST_F(StudentProgram, CancelledChoiceLeavesAnEmptyList) {
+  WriteFable();
+  Script s;
+  s.Key("Enter").Type("ana").Key("Enter").Key("Esc").Snap("menu").Type("c").Type("e");
+  s.Snap("still").Type("f");
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+  const Snapshot& menu = Snap(*p, "menu");
+  EXPECT_TRUE(menu.Contains("EXERCICES"));
+  EXPECT_EQ(menu.Text(3, 4, 10), "          ");
+  // "Commencer" and "Exercice" do nothing without a lesson.
+  EXPECT_EQ(RightButton(Snap(*p, "still")), " Commencer ");
+  EXPECT_FALSE(std::filesystem::exists("ANA.ELV"));
+}
+
+TEST_F(StudentProgram, HangupWritesTheChangedResults) {
+  WriteFable();
+  Script s = NewStudent("max");
+  s.Type("e").Key("Enter").Key("Esc").Key("Enter").Snap("again").Hangup();
+  auto p = Ombi(std::move(s));
+  EXPECT_EQ(p->ExitCode(), 129);
+  EXPECT_TRUE(Snap(*p, "again").Contains("Sélectionner l'exercice"));
+  const StudentRecord r = ReadRecord("MAX.ELV");
+  EXPECT_EQ(r.Lesson(1).name, "FABLE");
+  EXPECT_EQ(r.Lesson(1).Slot(1).passages, 1);
+  // The best scores need the class: not written.
+  EXPECT_FALSE(std::filesystem::exists("OMBI.SCO"));
+}
+
+TEST_F(StudentProgram, HangupWithoutChangesWritesNothing) {
+  WriteFable();
+  Script s = NewStudent("max");
+  s.Snap("menu").Hangup();
+  auto p = Ombi(std::move(s));
+  EXPECT_EQ(p->ExitCode(), 129);
+  EXPECT_FALSE(std::filesystem::exists("MAX.ELV"));
+}
+
+TEST_F(StudentProgram, UnknownDirectiveEndsWithLoadError) {
+  WriteLessonLines("BIZARRE", {"Un texte.", "*", "&V", "&Z"});
+  Script s = NewStudent("eve");
+  s.Type("c");
+  auto p = Ombi(std::move(s));
+  EXPECT_EQ(p->ExitCode(), 1);
+  EXPECT_EQ(p->Current().Text(1, 1, 28), "Erreur chargement exercice V");
+}
+
+TEST_F(StudentProgram, NoLessonFileEndsTheProgram) {
+  auto p = Ombi(NewStudent("eve"));
+  EXPECT_EQ(p->ExitCode(), 1);
+  EXPECT_TRUE(p->Current().Contains("Pas de fichier sur ce disque ..."));
+}
+
+}  // namespace
+}  // namespace ombi

@@ -16,7 +16,9 @@ $(BUILD)/build.ninja:
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The demo lessons are packed again from demo/src when their sources changed.
 run: build
+	sh tools/pack_demo.sh $(BUILD)
 	cd demo && ../$(BUILD)/ombi
 
 edit: build

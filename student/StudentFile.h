@@ -25,7 +25,8 @@ std::string StudentFileName(std::string_view cp850Name);
 // cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
 void SelectStudent(Context& ctx, std::string& name);
 
-// Reads NAME.ELV into ctx.student.record. Not found: every record free and
+// Reads NAME.ELV into ctx.student.record (and the name into ctx.student.name,
+// fileFound as found). Not found: every record free and
 // found false. A file that exists but is too short or unreadable counts as not
 // found; outside viewer mode it is first renamed NAME.ELV.bak (another number
 // when that exists) and the student is told once.

@@ -14,125 +14,34 @@
 #include <string>
 #include <thread>
 
+#include "tests/tmux_support.h"
+
 namespace ombi {
 namespace {
+
+using tmuxtest::HaveTmux;
+using tmuxtest::Quote;
+using tmuxtest::Sh;
+using tmuxtest::Tmux;
 
 const std::string kDemo = std::string(OMBI_BINARY_DIR) + "/ombi_termdemo";
 const std::string kStudent = std::string(OMBI_BINARY_DIR) + "/ombi";
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+// Starts the demo in the pane, its pid written to a file; gives the pid.
+pid_t StartDemo(Tmux& tmux, const std::string& env = "") {
+  const std::string pidFile = tmux.Dir() + "/pid";
+  tmux.Line(env + " sh -c " + Quote("echo $$ > " + pidFile + "; exec " + kDemo) + "; echo rc=$?");
+  tmux.WaitFor("Démonstration du terminal");
+  std::ifstream in(pidFile);
+  pid_t pid = 0;
+  in >> pid;
+  return pid;
 }
-
-// Runs a shell command; gives its standard output.
-std::string Sh(const std::string& cmd, int* status = nullptr) {
-  std::string out;
-  FILE* f = popen(cmd.c_str(), "r");
-  if (!f) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const int st = pclose(f);
-  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return out;
-}
-
-bool HaveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
-class Tmux {
- public:
-  Tmux(int n, int cols = 80, int rows = 25)
-      : name_("ombitest" + std::to_string(getpid()) + "-" + std::to_string(n)) {
-    char dir[] = "/tmp/ombitmuxXXXXXX";
-    dir_ = mkdtemp(dir) ? dir : "/tmp";
-    Run("new-session -d -s t -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " " +
-        Quote("env PS1='$ ' LANG=C.UTF-8 sh"));
-    Run("set-option -g status off");
-    socket_ = Flag("socket_path");
-  }
-  ~Tmux() {
-    Run("kill-server");
-    if (!socket_.empty()) unlink(socket_.c_str());
-    std::system(("rm -rf " + Quote(dir_)).c_str());
-  }
-  std::string Run(const std::string& args) {
-    return Sh("tmux -u -L " + name_ + " -f /dev/null " + args + " 2>/dev/null");
-  }
-  void Type(const std::string& line) { Run("send-keys -t t -l " + Quote(line)); }
-  void Keys(const std::string& keys) { Run("send-keys -t t " + keys); }
-  void Line(const std::string& line) {
-    Type(line);
-    Keys("Enter");
-  }
-  std::string Capture() { return Run("capture-pane -p -t t"); }
-  std::string Flag(const std::string& name) {
-    std::string v = Run("display-message -p -t t '#{" + name + "}'");
-    while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
-    return v;
-  }
-  // Waits until the pane shows text; gives the pane as it stands then.
-  std::string WaitFor(const std::string& text, int ms = 5000) {
-    std::string screen;
-    for (int waited = 0; waited <= ms; waited += 50) {
-      screen = Capture();
-      if (screen.find(text) != std::string::npos) return screen;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the pane never showed \"" << text << "\":\n" << screen;
-    return screen;
-  }
-  bool WaitForFlag(const std::string& name, const std::string& value, int ms = 5000) {
-    for (int waited = 0; waited <= ms; waited += 50) {
-      if (Flag(name) == value) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  const std::string& Dir() const { return dir_; }
-  // Starts the demo in the pane, its pid written to a file; gives the pid.
-  pid_t StartDemo(const std::string& env = "") {
-    const std::string pidFile = dir_ + "/pid";
-    Line(env + " sh -c " + Quote("echo $$ > " + pidFile + "; exec " + kDemo) + "; echo rc=$?");
-    WaitFor("Démonstration du terminal");
-    std::ifstream in(pidFile);
-    pid_t pid = 0;
-    in >> pid;
-    return pid;
-  }
-  // The shell's terminal is as a shell needs it.
-  void ExpectSane() {
-    EXPECT_EQ(Flag("alternate_on"), "0");
-    EXPECT_EQ(Flag("cursor_flag"), "1");
-    EXPECT_EQ(Flag("mouse_any_flag"), "0");
-    EXPECT_EQ(Flag("mouse_sgr_flag"), "0");
-    Line(
-        "clear; stty -a | tr -s ' ;' '\\n\\n' | grep -E -x -- '-?(icanon|echo|isig|icrnl|opost)'"
-        " | tr '\\n' ' '; echo :stty");
-    const std::string screen = WaitFor(":stty");
-    std::istringstream lines(screen);
-    std::string line;
-    while (std::getline(lines, line) && line.find(":stty") == std::string::npos) {
-    }
-    for (const char* flag : {"icanon ", "isig ", "echo ", "icrnl ", "opost "})
-      EXPECT_NE(line.find(flag), std::string::npos) << flag << "in: " << line;
-    EXPECT_EQ(line.find('-'), std::string::npos) << line;
-  }
-
- private:
-  std::string name_;
-  std::string dir_;
-  std::string socket_;
-};
-
-#define NEED_TMUX() \
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed (tools/setup.sh installs it)"
 
 TEST(TerminalTmux, DrawsTheFrameReadsKeysAndQuitsWithEnter) {
   NEED_TMUX();
   Tmux tmux(1);
-  tmux.StartDemo();
+  StartDemo(tmux);
   const std::string screen = tmux.WaitFor("╔═══");
   EXPECT_NE(screen.find("╚═══"), std::string::npos);
   EXPECT_NE(screen.find("║"), std::string::npos);
@@ -162,7 +71,7 @@ TEST(TerminalTmux, DrawsTheFrameReadsKeysAndQuitsWithEnter) {
 TEST(TerminalTmux, EscAloneQuits) {
   NEED_TMUX();
   Tmux tmux(2);
-  tmux.StartDemo();
+  StartDemo(tmux);
   tmux.Keys("Escape");
   tmux.WaitFor("rc=0");
   tmux.ExpectSane();
@@ -186,7 +95,7 @@ TEST(TerminalTmux, TerminalRestoredAfterSignals) {
     SCOPED_TRACE(c.rc);
     Tmux tmux(n++);
     const std::string mark = tmux.Dir() + "/mark";
-    const pid_t pid = tmux.StartDemo("OMBI_TERMDEMO_MARK=" + Quote(mark));
+    const pid_t pid = StartDemo(tmux, "OMBI_TERMDEMO_MARK=" + Quote(mark));
     ASSERT_GT(pid, 0);
     tmux.WaitFor("╔═══");
     ASSERT_EQ(kill(pid, c.signal), 0);
@@ -212,7 +121,7 @@ TEST(TerminalTmux, ClosedTerminalEndsTheProgram) {
   NEED_TMUX();
   Tmux tmux(40);
   const std::string mark = tmux.Dir() + "/mark";
-  const pid_t pid = tmux.StartDemo("OMBI_TERMDEMO_MARK=" + Quote(mark));
+  const pid_t pid = StartDemo(tmux, "OMBI_TERMDEMO_MARK=" + Quote(mark));
   ASSERT_GT(pid, 0);
   tmux.WaitFor("╔═══");
   tmux.Run("kill-pane -t t");
@@ -231,7 +140,7 @@ TEST(TerminalTmux, ClosedTerminalEndsTheProgram) {
 TEST(TerminalTmux, SuspendAndResumeRepaints) {
   NEED_TMUX();
   Tmux tmux(20);
-  tmux.StartDemo();
+  StartDemo(tmux);
   tmux.WaitFor("╔═══");
   tmux.Keys("C-z");
   tmux.WaitFor("$ ");

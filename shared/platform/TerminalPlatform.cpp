@@ -220,6 +220,25 @@ void TerminalPlatform::Restore() {
 
 void TerminalPlatform::Exit(int code) {
   Restore();
+  if (KeepsScreenOnExit()) {
+    // The alternate screen is gone: its text goes to the main screen, so that
+    // the usage screen or a fatal error stays readable.
+    std::vector<std::string> rows;
+    for (int r = 1; r <= kScreenRows; ++r) {
+      std::string row;
+      for (int c = 1; c <= kScreenCols; ++c) row += Cp850CharToUtf8(Screen().GetCell(c, r).ch);
+      while (!row.empty() && row.back() == ' ') row.pop_back();
+      rows.push_back(std::move(row));
+    }
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    std::string text;
+    for (const auto& r : rows) text += r + "\n";
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = write(opt_.outFd, text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+  }
   std::exit(code);
 }
 

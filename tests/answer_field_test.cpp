@@ -291,6 +291,26 @@ TEST(AnswerField, ModeZClicksSplitAndJoinWords) {
   EXPECT_TRUE(out.flags.confirmed);
 }
 
+TEST(AnswerField, ModeZDeletesOnlyBlanks) {
+  struct Case {
+    const char *start, *key, *answer;
+  };
+  const Case cases[] = {
+      {"le █chat", "Backspace", "lechat"},  // the blank before the cursor goes
+      {"le █chat", "Del", "le chat"},       // a letter stays
+      {"le█ chat", "Del", "lechat"},
+      {"le█ chat", "Backspace", "le chat"},
+  };
+  for (const Case& c : cases) {
+    Outcome out;
+    FieldArgs f;
+    f.mode = 'Z';
+    f.answer = Cp(c.start);
+    Field(Script().Key(c.key).Key("Enter"), f, out);
+    EXPECT_EQ(out.answer, c.answer) << c.start << " " << c.key;
+  }
+}
+
 TEST(AnswerField, ClicksMoveTheCursorAndLeaveAFixedField) {
   Outcome out;
   FieldArgs f = FixedField("____");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/answer/TakeNumber.h"
+#include "shared/answer/WriteAt.h"
 #include "tests/answer_test_support.h"
 
 namespace ombi {
@@ -53,6 +54,19 @@ TEST(AnswerNumber, EscapeKeepsTheNumber) {
   });
   EXPECT_TRUE(escaped);
   EXPECT_EQ(number, 3);
+}
+
+TEST(AnswerNumber, WriteAtKeepsTheCallersColours) {
+  RunAnswer(Script(), [&](Context& ctx) {
+    const uint8_t highlight = RoleAttr(ctx, kRoleHighlight);
+    SetColourRole(ctx, kRoleAlert);
+    const uint8_t before = ctx.Scr().Attr();
+    WriteAt(ctx, "42", 7, 3, kRoleHighlight);
+    EXPECT_EQ(ctx.Scr().GetCell(3, 7).ch, '4');
+    EXPECT_EQ(ctx.Scr().GetCell(4, 7).attr, highlight);
+    EXPECT_EQ(ctx.Scr().Attr(), before);
+    EXPECT_EQ(ctx.screen.currentRole, kRoleAlert);
+  });
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row
   a.helpUsed = a.escaped = a.leftField = a.confirmed = false;
   a.clickButtons = 0;
   f.ShowTextCursor();
+  WaitMouseReleased(ctx);  // the click that chose the field is not taken again
 
   while (!f.done && (!f.fixed || f.pos <= f.maxLength)) {
     uint8_t key = 0;

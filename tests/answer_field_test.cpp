@@ -265,6 +265,28 @@ TEST(AnswerField, LinesBreakAtBlanksAndPunctuation) {
   EXPECT_EQ(s.Text(2, 8, 14), "bbbbbbbbbb,cc ");
 }
 
+TEST(AnswerField, UpAndDownMoveByScreenLines) {
+  Outcome out;
+  const std::string start =
+      std::string(4, 'a') + Cp("█") + std::string(66, 'a') + " " + std::string(20, 'b');
+  RunAnswer(
+      Script().Key("Down").Type("X").Key("Up").Type("Y").Key("Down").Key("Down").Type("Z").Key(
+          "Enter"),
+      [&](Context& ctx) {
+        EnterWorkArea(ctx);
+        out.answer = start;
+        TakeAnswer(ctx, ' ', ' ', out.answer, 5, 1, kRoleInverse, kRoleNormal, 155, help::kNone, 0,
+                   NoBlock(), "", out.counter, true);
+      });
+  // Down from column 5 lands before the fifth b, Up from column 6 before the
+  // sixth a, and Down below the last line at the end.
+  std::string expected = std::string(70, 'a') + " " + std::string(20, 'b');
+  expected.insert(71 + 4, "X");
+  expected.insert(5, "Y");
+  expected += "Z";
+  EXPECT_EQ(out.answer, expected);
+}
+
 TEST(AnswerField, ModeZClicksSplitAndJoinWords) {
   Outcome out;
   FieldArgs f;

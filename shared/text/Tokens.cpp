@@ -29,9 +29,9 @@ bool ElidedLetter(char c) {
 
 }  // namespace
 
-std::string NextToken(std::string& text) {
+std::string_view TokenAt(std::string_view text, size_t& pos) {
   const size_t n = text.size();
-  size_t i = 0;
+  size_t i = pos;
   while (i < n && text[i] == ' ') ++i;
   size_t j = i;
   if (i < n) {
@@ -39,7 +39,7 @@ std::string NextToken(std::string& text) {
     if (WordChars.Has(c)) {
       while (j < n && WordChars.Has(text[j]) && text[j] != '\'') ++j;
       if (j < n && text[j] == '\'') {
-        const std::string_view head(text.data() + i, j - i);
+        const std::string_view head = text.substr(i, j - i);
         if (j - i == 1 && ElidedLetter(text[i])) {
           ++j;
         } else if (head == "qu" || head == "Qu" ||
@@ -57,8 +57,14 @@ std::string NextToken(std::string& text) {
       while (j < n && text[j] != ' ' && !WordChars.Has(text[j]) && !Punctuation.Has(text[j])) ++j;
     }
   }
-  std::string token = text.substr(i, std::min<size_t>(j - i, kTokenMax));
-  text.erase(0, j);
+  pos = j;
+  return text.substr(i, std::min<size_t>(j - i, kTokenMax));
+}
+
+std::string NextToken(std::string& text) {
+  size_t pos = 0;
+  std::string token(TokenAt(text, pos));
+  text.erase(0, pos);
   return token;
 }
 

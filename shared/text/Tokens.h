@@ -9,6 +9,9 @@ namespace ombi {
 // text keeps what follows. A blank text gives the empty token and becomes empty.
 std::string NextToken(std::string& text);
 
+// The same without copying: the token starting at pos, which moves past it.
+std::string_view TokenAt(std::string_view text, size_t& pos);
+
 // The first word of a directive line, which keeps the rest, trimmed. With
 // hyphenSeparates false a hyphenated word stays whole.
 std::string CutFirstWord(std::string& line, bool hyphenSeparates);

@@ -25,6 +25,10 @@ struct Dictionary {
   std::array<std::string, kDictionaryMax + 1> entries{};
   int count = 0;      // entries 1..count in use
   std::string index;  // codes of entries 1..count in ascending order of their text
+  // Search aid kept by ResetDictionary and AddWord: bucketStart[k] is the number
+  // of index places whose text has a first-byte key below k (key 0 for the
+  // empty token, byte + 1 otherwise).
+  std::array<uint16_t, 258> bucketStart{};
   Dictionary() { entries[0] = "***"; }
   const std::string& Word(WordCode c) const { return entries[c]; }
 };

@@ -42,11 +42,12 @@ int RunViewerProgram(Platform& platform) {
   if (vs.tables.empty()) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
     WriteAt(ctx, 1, 1, Cp("Pas de trace élève enregistrée"));
+    LeaveViewer(ctx);
     // The notice must stay readable once the program has ended.
     platform.KeepScreenOnExit();
-  } else {
-    RunViewerLoop(ctx, vs);
+    platform.Exit(0);
   }
+  RunViewerLoop(ctx, vs);
   LeaveViewer(ctx);
   return 0;
 }

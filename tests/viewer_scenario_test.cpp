@@ -500,5 +500,28 @@ TEST_F(ViewerClassroom, OnlyTheFirstHundredLessonsCanBePicked) {
   EXPECT_EQ(v.Text(17, 8, 30), " ZOE        6B           100  ");
 }
 
+TEST_F(ViewerClassroom, AStudentWithNoLessonBeepsAndShowsEmptyTotals) {
+  Student("NOEL", {});
+  Reset();
+  Script s;
+  PickStudent(s, 3).Snap("noel");
+  auto& p = Run(s);
+  EXPECT_GE(p.Bells(), 1);
+  const Snapshot& v = p.Snapshots()[0];
+  EXPECT_EQ(v.Text(2, 1, 19), "NOEL     ║         ");
+  EXPECT_EQ(v.Text(27, 4, 30), "DERNIERS RESULTATS POUR : NOEL");
+  for (int r = 8; r <= 17; ++r) EXPECT_EQ(TrimRight(v.Text(17, r, 48)), "") << r;
+  EXPECT_EQ(v.Text(60, 23, 1), kPressed);
+}
+
+TEST_F(ViewerClassroom, NoStudentFilesEndTheViewerWhenAStudentIsAsked) {
+  for (const char* name : {"MARIE.ELV", "PAUL.ELV", "LEA.ELV"}) fs::remove(name);
+  Reset();
+  ScriptedPlatform p(Script().Key("Enter").Type("E"));
+  p.Run(RunViewerProgram);
+  EXPECT_EQ(p.ExitCode(), 1);
+  EXPECT_TRUE(p.Current().Contains("Pas de fichier sur ce disque ..."));
+}
+
 }  // namespace
 }  // namespace ombi

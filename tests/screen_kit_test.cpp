@@ -113,8 +113,11 @@ TEST(Windows, ClearBottomAreaLeavesTheFullScreenAsWindow) {
 
 TEST(Windows, FramesOfBothStylesAndDegenerateSizes) {
   RunKit(Script(), [](Context& ctx) {
-    ctx.Scr().Write("xxxx");
+    for (int row = 2; row <= 22; ++row) WriteAt(ctx, 1, row, std::string(80, 'x'));
     DrawFrame(ctx, 1, 2, 80, 21, 7, 1);
+    const Snapshot framed = static_cast<ScriptedPlatform&>(ctx.platform).Current();
+    for (int row = 3; row <= 21; ++row) EXPECT_EQ(framed.Text(2, row, 78), std::string(78, ' '));
+    EXPECT_EQ(framed.Text(1, 23, 1), " ");  // nothing scrolled or spilled
     DrawFrame(ctx, 10, 5, 4, 3, 7, 0);
     DrawFrame(ctx, 30, 5, 0, 3, 7, 0);
     DrawFrame(ctx, 40, 5, 5, 0, 7, 1);

@@ -19,7 +19,7 @@ build: setup $(BUILD)/build.ninja
 # The demo lessons are packed again from demo/src when their sources changed.
 run: build
 	sh tools/pack_demo.sh $(BUILD)
-	cd demo && ../$(BUILD)/ombi
+	cd demo && $(abspath $(BUILD))/ombi
 
 edit: build
 	cd demo && ../$(BUILD)/ombiedit

@@ -1,0 +1,92 @@
+// `make run` on a real terminal: its own tmux server starts the demo
+// classroom and reads the pane back; only that server is ended.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace ombi {
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Sh(const std::string& cmd) {
+  std::string out;
+  FILE* f = popen(cmd.c_str(), "r");
+  if (!f) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  pclose(f);
+  return out;
+}
+
+class StudentTmux {
+ public:
+  StudentTmux() : name_("ombitest-student" + std::to_string(getpid())) {}
+  ~StudentTmux() { Run("kill-server"); }
+  std::string Run(const std::string& args) {
+    return Sh("tmux -u -L " + name_ + " -f /dev/null " + args + " 2>/dev/null");
+  }
+  void Start(const std::string& command) {
+    Run("new-session -d -s t -x 80 -y 25 " + Quote("env LANG=C.UTF-8 sh -c " + Quote(command)));
+    Run("set-option -g status off");
+  }
+  void Keys(const std::string& keys) { Run("send-keys -t t " + keys); }
+  std::string Capture() { return Run("capture-pane -p -t t"); }
+  // The pane once it shows text, or as it stands after ms.
+  std::string WaitFor(const std::string& text, int ms) {
+    std::string screen;
+    for (int waited = 0; waited <= ms; waited += 100) {
+      screen = Capture();
+      if (screen.find(text) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return screen;
+  }
+
+ private:
+  std::string name_;
+};
+
+TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
+  if (std::system("command -v tmux >/dev/null 2>&1 && command -v make >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "tmux or make is not installed (tools/setup.sh installs them)";
+  StudentTmux tmux;
+  // The build is already made, so make only checks it, packs and runs.
+  tmux.Start("make -s -C " + Quote(OMBI_SOURCE_DIR) + " run BUILD=" + Quote(OMBI_BINARY_DIR) +
+             "; echo make-ended; sleep 30");
+  const std::string title = tmux.WaitFor("O.M.B.I", 120000);
+  ASSERT_NE(title.find("O.M.B.I"), std::string::npos) << title;
+  EXPECT_NE(title.find("[ENTREE]"), std::string::npos) << title;
+  tmux.Keys("Enter");
+  const std::string prompt = tmux.WaitFor("Eleve : ", 10000);
+  EXPECT_NE(prompt.find("Eleve : "), std::string::npos) << prompt;
+  // A name leads to the demo's lessons in the picker.
+  tmux.Keys("-l demo");
+  tmux.Keys("Enter");
+  const std::string picker = tmux.WaitFor("STATION", 10000);
+  EXPECT_NE(picker.find("Sélectionner la leçon"), std::string::npos) << picker;
+  EXPECT_NE(picker.find("FABLES"), std::string::npos) << picker;
+  EXPECT_NE(picker.find("CHAPERON"), std::string::npos) << picker;
+  EXPECT_NE(picker.find("STATION"), std::string::npos) << picker;
+  // Escape, then "Fin": the program ends without writing anything.
+  tmux.Keys("Escape");
+  tmux.WaitFor("Commencer", 10000);
+  tmux.Keys("f");
+  const std::string end = tmux.WaitFor("make-ended", 10000);
+  EXPECT_NE(end.find("make-ended"), std::string::npos) << end;
+  EXPECT_FALSE(std::filesystem::exists(std::string(OMBI_SOURCE_DIR) + "/demo/DEMO.ELV"));
+}
+
+}  // namespace
+}  // namespace ombi

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,6 +152,12 @@ TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
   EXPECT_EQ(menu.Text(13, 1, 5), "FABLE");
   EXPECT_EQ(RightButton(menu), " Continuer ");
   EXPECT_EQ(menu.Text(60, 4, 5), " 1000");
+  // The reading's time as the file keeps it, in minutes and seconds.
+  const int t = ReadRecord("MARIE.ELV").Lesson(1).Slot(1).time;
+  EXPECT_GT(t, 0);
+  char time[8];
+  std::snprintf(time, sizeof time, "%3d:%02d", t / 60, t % 60);
+  EXPECT_EQ(menu.Text(49, 4, 6), time);
   // The word list, then the runner's own [ENTREE].
   const Snapshot& words = Snap(*p, "words");
   EXPECT_TRUE(words.Contains("fromage"));

@@ -1,12 +1,15 @@
 // `make run` on a real terminal: its own tmux server starts the demo
 // classroom and reads the pane back; only that server is ended.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -42,6 +45,14 @@ class StudentTmux {
     Run("set-option -g status off");
   }
   void Keys(const std::string& keys) { Run("send-keys -t t " + keys); }
+  // One key at a time, as a person types: the answer field drops keys that
+  // are already waiting when it asks for the next one.
+  void Type(const std::string& text) {
+    for (char c : text) {
+      Run("send-keys -t t -l " + Quote(std::string(1, c)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   std::string Capture() { return Run("capture-pane -p -t t"); }
   // The pane once it shows text, or as it stands after ms.
   std::string WaitFor(const std::string& text, int ms) {
@@ -72,7 +83,7 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   const std::string prompt = tmux.WaitFor("Eleve : ", 10000);
   EXPECT_NE(prompt.find("Eleve : "), std::string::npos) << prompt;
   // A name leads to the demo's lessons in the picker.
-  tmux.Keys("-l demo");
+  tmux.Type("demo");
   tmux.Keys("Enter");
   const std::string picker = tmux.WaitFor("STATION", 10000);
   EXPECT_NE(picker.find("Sélectionner la leçon"), std::string::npos) << picker;
@@ -85,7 +96,52 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   tmux.Keys("f");
   const std::string end = tmux.WaitFor("make-ended", 10000);
   EXPECT_NE(end.find("make-ended"), std::string::npos) << end;
+  EXPECT_NE(picker.find(" DEMO "), std::string::npos) << picker;  // the status line
   EXPECT_FALSE(std::filesystem::exists(std::string(OMBI_SOURCE_DIR) + "/demo/DEMO.ELV"));
+}
+
+TEST(StudentTmux, TerminationRequestKeepsThePlayedResults) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ombi_term_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(OMBI_SOURCE_DIR) / "demo" / "STATION.OMD", dir / "STATION.OMD");
+  {
+    StudentTmux tmux;
+    tmux.Start("cd " + Quote(dir.string()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
+               "/ombi");
+    tmux.WaitFor("[ENTREE]", 10000);
+    tmux.Keys("Enter");
+    tmux.WaitFor("Eleve : ", 10000);
+    tmux.Type("tom");
+    tmux.Keys("Enter");
+    tmux.WaitFor("STATION", 10000);
+    tmux.Keys("Enter");
+    tmux.WaitFor("Commencer", 10000);
+    // Exercise 1 with the picker: the reading, Escape, [ENTREE].
+    tmux.Keys("e");
+    tmux.WaitFor("[ECHAP]", 10000);
+    tmux.Keys("Enter");
+    tmux.Keys("Escape");
+    tmux.WaitFor("for the advice", 10000);
+    tmux.Keys("Enter");
+    const std::string again = tmux.WaitFor("[ECHAP]", 10000);
+    ASSERT_NE(again.find("[ECHAP]"), std::string::npos) << again;
+    const int pid = std::atoi(tmux.Run("display-message -p -t t '#{pane_pid}'").c_str());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    for (int i = 0; i < 100 && kill(pid, 0) == 0 && !fs::exists(dir / "TOM.ELV"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  std::ifstream in(dir / "TOM.ELV", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 1920u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x07") + "STATION");
+  EXPECT_EQ(bytes[13], 1);  // exercise 1: one passage
+  EXPECT_FALSE(fs::exists(dir / "OMBI.SCO"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -15,7 +15,17 @@ for src in "$root"/demo/src/*.txt; do
   [ -e "$src" ] || continue
   name=$(basename "$src" .txt)
   out=$root/demo/$name.OMD
-  if [ ! -e "$out" ] || [ "$src" -nt "$out" ] || [ "$tool" -nt "$out" ]; then
-    "$tool" pack "$src" "$out"
+  [ -e "$out" ] && [ "$out" -nt "$src" ] && [ "$out" -nt "$tool" ] && continue
+  # Packed beside the lesson and put in place only when it differs, so that a
+  # lesson being read is never seen half written.
+  tmpdir=$(mktemp -d "$root/demo/.pack.XXXXXX")
+  tmp=$tmpdir/$name.OMD
+  "$tool" pack "$src" "$tmp"
+  if [ -e "$out" ] && cmp -s "$tmp" "$out"; then
+    rm -f "$tmp"
+    touch "$out"
+  else
+    mv -f "$tmp" "$out"
   fi
+  rmdir "$tmpdir"
 done

@@ -11,7 +11,6 @@
 #include "shared/platform/Platform.h"
 #include "shared/screen/ScreenState.h"
 #include "shared/text/TextState.h"
-#include "student/StudentState.h"
 
 namespace ombi {
 
@@ -28,7 +27,6 @@ struct Context {
   ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
   TextState text;           // word table, animation switch
   AnswerState answer;       // results of the last answer input, per-word help count
-  StudentState student;     // the student program's student, results file, open lesson
   EngineState engine;       // word pairs, candidate lists, title flag, running entry
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
 };

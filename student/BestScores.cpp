@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/TrimBlanks.h"
+#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -197,7 +197,7 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& e) {
 
 std::string ScoreLineLesson(std::string_view line) { return std::string(line.substr(0, 8)); }
 
-int LessonTotal(const Context& ctx) {
+int LessonTotal(const StudentContext& ctx) {
   const int k = ctx.student.currentRecord;
   if (k < 1 || k > kLessonRecords) return 0;
   const LessonRecord& rec = ctx.student.record.Lesson(k);
@@ -262,7 +262,7 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
   return ok ? CommitResult::Changed : CommitResult::Failed;
 }
 
-void UpdateBestScores(Context& ctx) {
+void UpdateBestScores(StudentContext& ctx) {
   StudentState& st = ctx.student;
   if (st.viewerMode) return;
   const int total = LessonTotal(ctx);

@@ -9,7 +9,7 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 
 inline constexpr char kScoreFileName[] = "OMBI.SCO";
 constexpr std::size_t kScoreLineText = 251;  // without CR LF
@@ -40,7 +40,7 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& entry);
 std::string ScoreLineLesson(std::string_view line);
 
 // The sum of the scores of slots 1 to the exercise count of the current record.
-int LessonTotal(const Context& ctx);
+int LessonTotal(const StudentContext& ctx);
 
 enum class CommitResult { Unchanged, Changed, Failed };
 
@@ -58,6 +58,6 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
 
 // Shows the lesson's best scores, lets a student who earns a place type the
 // class, saves the table and waits for [ENTREE]. Nothing in viewer mode.
-void UpdateBestScores(Context& ctx);
+void UpdateBestScores(StudentContext& ctx);
 
 }  // namespace ombi

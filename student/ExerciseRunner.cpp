@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/lesson/Directive.h"
@@ -12,6 +11,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/Scoring.h"
+#include "student/StudentContext.h"
 #include "student/StudentScreens.h"
 
 namespace ombi {
@@ -28,7 +28,7 @@ struct OpenRun {
 // Kinds that put their own material into the word table's blocks.
 bool RewritesBlocks(char letter) { return letter != '\0' && std::strchr("PQRSX", letter); }
 
-void StartRun(Context& ctx, OpenRun& run, bool pauseFirst) {
+void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
   e.passages++;
   run.helpAtStart = e.help;
@@ -41,7 +41,7 @@ void StartRun(Context& ctx, OpenRun& run, bool pauseFirst) {
   run.open = true;
 }
 
-void ScoreRun(Context& ctx, OpenRun& run, char letter, bool escaped) {
+void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   int h = 0, m = 0, s = 0;
   ReadTime(ctx, h, m, s);
   UpdateClock(ctx, true, kClockTimeOfDay);
@@ -61,7 +61,7 @@ void ScoreRun(Context& ctx, OpenRun& run, char letter, bool escaped) {
 }
 
 // "Continuer" or "Fin" between the exercises of a sequence; true to go on.
-bool AskContinue(Context& ctx) {
+bool AskContinue(StudentContext& ctx) {
   DrawMenu(ctx, {button::kContinue, button::kEnd});
   for (;;) {
     const int choice = MenuSelect(ctx, {button::kContinue, button::kEnd});
@@ -72,13 +72,13 @@ bool AskContinue(Context& ctx) {
 
 }  // namespace
 
-void PrepareExercise(Context& ctx, int n) {
+void PrepareExercise(StudentContext& ctx, int n) {
   ctx.lesson.lineCursor = 1;
   BuildWordTable(ctx);
   ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
 }
 
-void RunExercises(Context& ctx, bool continuous) {
+void RunExercises(StudentContext& ctx, bool continuous) {
   const ExerciseList& list = ctx.lesson.exercises;
   int& current = ctx.engine.currentExercise;
   const bool asked = continuous;

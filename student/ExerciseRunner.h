@@ -4,15 +4,15 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 
 // Line cursor to 1, the word table built from the main text, then the line
 // cursor on exercise n's directive.
-void PrepareExercise(Context& ctx, int n);
+void PrepareExercise(StudentContext& ctx, int n);
 
 // Runs ctx.engine.currentExercise; with continuous, goes on with the
 // following exercises while the student chooses "Continuer". Advances the
 // current exercise and marks the results changed.
-void RunExercises(Context& ctx, bool continuous);
+void RunExercises(StudentContext& ctx, bool continuous);
 
 }  // namespace ombi

@@ -2,36 +2,36 @@
 
 #include <algorithm>
 
-#include "shared/Context.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "student/FilePicker.h"
+#include "student/StudentContext.h"
 
 namespace ombi {
 
-int CurrentLessonRecord(const Context& ctx) {
+int CurrentLessonRecord(const StudentContext& ctx) {
   const StudentRecord& r = ctx.student.record;
   for (int k = kLessonRecords; k >= 1; --k)
     if (r.Lesson(k).current != 0) return k;
   return 1;
 }
 
-int LastLessonRecord(const Context& ctx) {
+int LastLessonRecord(const StudentContext& ctx) {
   const StudentRecord& r = ctx.student.record;
   for (int k = kLessonRecords; k >= 1; --k)
     if (!r.Lesson(k).Free()) return k;
   return 0;
 }
 
-bool LessonComplete(const Context& ctx, int k) {
+bool LessonComplete(const StudentContext& ctx, int k) {
   if (k < 1 || k > kLessonRecords) return false;
   const LessonRecord& rec = ctx.student.record.Lesson(k);
   return std::all_of(rec.slots.begin(), rec.slots.end(),
                      [](const ResultSlot& s) { return s.passages >= 1 || s.Free(); });
 }
 
-int LastExerciseDone(const Context& ctx) {
+int LastExerciseDone(const StudentContext& ctx) {
   const int k = std::clamp(ctx.student.currentRecord, 1, kLessonRecords);
   const LessonRecord& rec = ctx.student.record.Lesson(k);
   const int count = std::min(ctx.lesson.exercises.count, kResultSlots);
@@ -65,7 +65,7 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName) {
   return k;
 }
 
-void ChooseLesson(Context& ctx, std::string& name, int& k) {
+void ChooseLesson(StudentContext& ctx, std::string& name, int& k) {
   ClearBottomArea(ctx);
   ShowMessage(ctx, Cp("Sélectionner la leçon"));
   PickFile(ctx, ctx.settings.lessonFile.extension, name);
@@ -73,7 +73,7 @@ void ChooseLesson(Context& ctx, std::string& name, int& k) {
   k = AssignLessonRecord(ctx.student.record, name);
 }
 
-void ExchangeResults(Context& ctx, int k) {
+void ExchangeResults(StudentContext& ctx, int k) {
   k = std::clamp(k, 1, kLessonRecords);
   LessonRecord& rec = ctx.student.record.Lesson(k);
   ExerciseList& list = ctx.lesson.exercises;
@@ -90,7 +90,7 @@ void ExchangeResults(Context& ctx, int k) {
   }
 }
 
-void OpenLesson(Context& ctx, std::string_view name) {
+void OpenLesson(StudentContext& ctx, std::string_view name) {
   LoadLesson(ctx, name);
   if (ctx.lesson.exercises.count == 0) return;
   ExchangeResults(ctx, ctx.student.currentRecord);

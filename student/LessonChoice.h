@@ -6,18 +6,18 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 struct StudentRecord;
 
 // The highest record 1 to 10 with the current flag; 1 when none has it.
-int CurrentLessonRecord(const Context& ctx);
+int CurrentLessonRecord(const StudentContext& ctx);
 // The highest record whose lesson name is not free; 0 when all are free.
-int LastLessonRecord(const Context& ctx);
+int LastLessonRecord(const StudentContext& ctx);
 // Every slot of record k has a passage or is free.
-bool LessonComplete(const Context& ctx, int k);
+bool LessonComplete(const StudentContext& ctx, int k);
 // In the current record, the highest exercise 1 to the exercise count with a
 // passage; 0 when none has.
-int LastExerciseDone(const Context& ctx);
+int LastExerciseDone(const StudentContext& ctx);
 
 // The record steps of a chosen lesson: the record that has the name (the
 // highest), else the next free one, else all move towards record 1 and it
@@ -26,13 +26,13 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName);
 
 // Lets the student pick a lesson file: its name (empty when cancelled) and
 // its record number k. The caller makes k the current record.
-void ChooseLesson(Context& ctx, std::string& name, int& k);
+void ChooseLesson(StudentContext& ctx, std::string& name, int& k);
 
 // LoadLesson, then the results of ctx.student.currentRecord go to the exercise
 // entries and the entries' codes to the slots; resultsChanged is cleared.
-void OpenLesson(Context& ctx, std::string_view name);
+void OpenLesson(StudentContext& ctx, std::string_view name);
 
 // The exchange step alone, with record k (the viewer's lesson opening).
-void ExchangeResults(Context& ctx, int k);
+void ExchangeResults(StudentContext& ctx, int k);
 
 }  // namespace ombi

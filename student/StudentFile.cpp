@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
@@ -21,6 +20,7 @@
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
 #include "student/FilePicker.h"
+#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -40,7 +40,7 @@ bool IsNameChar(uint8_t c) {
 }
 
 // A notice that must be read: it stays until a key is pressed.
-void ShowAndWaitKey(Context& ctx, std::string_view text) {
+void ShowAndWaitKey(StudentContext& ctx, std::string_view text) {
   ShowMessage(ctx, text);
   DropWaitingKeys(ctx);
   while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
@@ -86,7 +86,7 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool WriteRecordQuietly(Context& ctx, std::string_view name) {
+bool WriteRecordQuietly(StudentContext& ctx, std::string_view name) {
   const StudentState& st = ctx.student;
   if (st.viewerMode || st.protectOldFile || !IsSafeStudentName(name)) return false;
   return WriteFileReplacing(StudentFilePath(name), EncodeStudentRecord(st.record));
@@ -105,7 +105,7 @@ std::string StudentFileName(std::string_view name) {
   return Cp850ToUtf8(name.substr(0, kStudentNameWidth)) + "." + kStudentExtension;
 }
 
-void SelectStudent(Context& ctx, std::string& name) {
+void SelectStudent(StudentContext& ctx, std::string& name) {
   if (ctx.student.viewerMode) {
     ShowMessage(ctx, Cp("Sélectionner l'élève"));
     PickFile(ctx, kStudentExtension, name);
@@ -130,7 +130,7 @@ void SelectStudent(Context& ctx, std::string& name) {
   }
 }
 
-void ReadStudentFile(Context& ctx, std::string_view name, bool& found) {
+void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found) {
   StudentState& st = ctx.student;
   st.record.Clear();
   st.protectOldFile = false;
@@ -161,7 +161,7 @@ void ReadStudentFile(Context& ctx, std::string_view name, bool& found) {
   st.fileFound = found;
 }
 
-bool WriteStudentFile(Context& ctx, std::string_view name) {
+bool WriteStudentFile(StudentContext& ctx, std::string_view name) {
   if (ctx.student.viewerMode) return false;
   if (WriteRecordQuietly(ctx, name)) return true;
   ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
@@ -191,7 +191,7 @@ bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-void ArmResultsSaveOnHangup(Context& ctx) {
+void ArmResultsSaveOnHangup(StudentContext& ctx) {
   ctx.platform.SetHangupHandler([&ctx] {
     const StudentState& st = ctx.student;
     if (st.resultsChanged && !st.name.empty()) WriteRecordQuietly(ctx, st.name);

@@ -8,7 +8,7 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 
 inline constexpr char kStudentExtension[] = "ELV";
 
@@ -23,20 +23,20 @@ std::string StudentFileName(std::string_view cp850Name);
 // Student program: asks "Eleve : " until a name that keeps the rule is typed
 // (a refused name rings the bell and is asked again); the name in upper case,
 // cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
-void SelectStudent(Context& ctx, std::string& name);
+void SelectStudent(StudentContext& ctx, std::string& name);
 
 // Reads NAME.ELV into ctx.student.record (and the name into ctx.student.name,
 // fileFound as found). Not found: every record free and
 // found false. A file that exists but is too short or unreadable counts as not
 // found; outside viewer mode it is first renamed NAME.ELV.bak (another number
 // when that exists) and the student is told once.
-void ReadStudentFile(Context& ctx, std::string_view name, bool& found);
+void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found);
 
 // Writes ctx.student.record as NAME.ELV through a temporary file, flushed to
 // disk and renamed over the old one. On failure: "Erreur en écriture ...", a
 // key, and the results stay in memory. Never writes in viewer mode. True when
 // written.
-bool WriteStudentFile(Context& ctx, std::string_view name);
+bool WriteStudentFile(StudentContext& ctx, std::string_view name);
 
 // The low-level safe write: bytes to a temporary file in path's directory,
 // fsync, rename over path, fsync of the directory. On any failure the old file
@@ -45,6 +45,6 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 
 // Installs the hang-up handler: on SIGHUP or SIGTERM, a lesson open with changed
 // results is written (silently) before the program ends.
-void ArmResultsSaveOnHangup(Context& ctx);
+void ArmResultsSaveOnHangup(StudentContext& ctx);
 
 }  // namespace ombi

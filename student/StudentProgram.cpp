@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -12,6 +11,7 @@
 #include "student/BestScores.h"
 #include "student/ExerciseRunner.h"
 #include "student/LessonChoice.h"
+#include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentScreens.h"
 #include "student/TitleScreen.h"
@@ -28,7 +28,7 @@ struct MainState {
 
 // The student's name and file, and the lesson to open at once: the one worked
 // on last, or the one before it when that is complete.
-void ChooseStudent(Context& ctx, MainState& ms) {
+void ChooseStudent(StudentContext& ctx, MainState& ms) {
   StudentState& st = ctx.student;
   st.currentRecord = 1;
   st.name.clear();
@@ -60,7 +60,7 @@ void ChooseStudent(Context& ctx, MainState& ms) {
   if (ctx.lesson.exercises.count == 0) ms.needLesson = true;
 }
 
-void ChooseNewLesson(Context& ctx, MainState& ms) {
+void ChooseNewLesson(StudentContext& ctx, MainState& ms) {
   StudentState& st = ctx.student;
   const int savedRecord = st.currentRecord;
   const std::string savedName = st.lessonName;
@@ -81,7 +81,7 @@ void ChooseNewLesson(Context& ctx, MainState& ms) {
 }
 
 // The buttons by the last exercise done: drawn, then offered.
-int MainMenu(Context& ctx, int lastDone) {
+int MainMenu(StudentContext& ctx, int lastDone) {
   using namespace button;
   const int count = ctx.lesson.exercises.count;
   ItemSet drawn, offered;
@@ -101,7 +101,7 @@ int MainMenu(Context& ctx, int lastDone) {
   return choice;
 }
 
-void PickAndRun(Context& ctx, MainState& ms) {
+void PickAndRun(StudentContext& ctx, MainState& ms) {
   if (ctx.lesson.exercises.count == 0) {
     ms.lastChoice = button::kLesson;
     return;
@@ -117,7 +117,7 @@ void PickAndRun(Context& ctx, MainState& ms) {
   RunExercises(ctx, false);
 }
 
-void MainLoop(Context& ctx, MainState& ms) {
+void MainLoop(StudentContext& ctx, MainState& ms) {
   StudentState& st = ctx.student;
   int& current = ctx.engine.currentExercise;
   while (!ms.quit) {
@@ -167,7 +167,7 @@ void MainLoop(Context& ctx, MainState& ms) {
 }  // namespace
 
 int RunStudentProgram(Platform& platform) {
-  Context ctx(platform);
+  StudentContext ctx(platform);
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   DefineStudentButtons(ctx);

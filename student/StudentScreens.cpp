@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyNames.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentContext.h"
 #include "student/StudentRecords.h"
 
 namespace ombi {
@@ -42,7 +42,8 @@ bool HasHelpKey(const ExerciseCode& code) {
 
 }  // namespace
 
-void ShowStatusLine(Context& ctx, bool withExercise, bool withResult, const RunFigures& figures) {
+void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
+                    const RunFigures& figures) {
   TextScreen& scr = ctx.Scr();
   const int col = scr.CursorCol(), row = scr.CursorRow();
   scr.Window(1, 1, kScreenCols, kScreenRows);
@@ -81,7 +82,7 @@ void ShowStatusLine(Context& ctx, bool withExercise, bool withResult, const RunF
   scr.GotoXY(col - scr.WindowLeft() + 1, row - scr.WindowTop() + 1);
 }
 
-void ShowExerciseList(Context& ctx, const LessonRecord& record) {
+void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
   ClearWorkArea(ctx);
   SetColourRole(ctx, kRoleHighlight);
   WriteAt(ctx, 1, 1, "      EXERCICES           Passages   Aide(%)    Temps     Score");
@@ -106,7 +107,7 @@ void ShowExerciseList(Context& ctx, const LessonRecord& record) {
   }
 }
 
-void PickExercise(Context& ctx, int& n) {
+void PickExercise(StudentContext& ctx, int& n) {
   const int count = ctx.lesson.exercises.count;
   if (n < 1 || n > count) n = 1;
   ShowMessage(ctx, Cp("Sélectionner l'exercice puis [ENTREE]                         [ECHAP]"));

@@ -5,7 +5,7 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 struct LessonRecord;
 
 // The measures of the run that just ended, shown by the status line.
@@ -16,15 +16,15 @@ struct RunFigures {
 
 // Redraws row 1: student, lesson, and with withExercise the current exercise
 // and its "F1-Aide" key; with withResult the run's time and help instead.
-void ShowStatusLine(Context& ctx, bool withExercise, bool withResult,
+void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
                     const RunFigures& figures = {});
 
 // The exercise list in the work area: passages and score from the record's
 // slots, help percentage and time from the exercise entries.
-void ShowExerciseList(Context& ctx, const LessonRecord& record);
+void ShowExerciseList(StudentContext& ctx, const LessonRecord& record);
 
 // Lets the student choose an exercise on the list; n in and out, 0 when
 // cancelled. The selection wraps at both ends.
-void PickExercise(Context& ctx, int& n);
+void PickExercise(StudentContext& ctx, int& n);
 
 }  // namespace ombi

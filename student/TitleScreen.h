@@ -2,9 +2,9 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 
 // The student program's title, then the [ENTREE] pause.
-void ShowTitleScreen(Context& ctx);
+void ShowTitleScreen(StudentContext& ctx);
 
 }  // namespace ombi

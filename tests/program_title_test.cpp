@@ -47,7 +47,9 @@ TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
     EXPECT_EQ(s.Text(1, 2, 2), "┌─");
     EXPECT_EQ(s.Text(30, c.frameTop, 2), "┌─");
     EXPECT_EQ(s.Text(36, c.titleRow, 7), "O.M.B.I");
-    if (c.subtitle) EXPECT_EQ(s.Text(36, c.titleRow + 2, 7), c.subtitle);
+    if (c.subtitle) {
+      EXPECT_EQ(s.Text(36, c.titleRow + 2, 7), c.subtitle);
+    }
     EXPECT_EQ(s.Text(3, 21, 14), "v 1.52 janv 95");
     EXPECT_EQ(s.Text(65, 23, 2), "╔═");
     EXPECT_EQ(s.Text(67, 24, 9), " [ENTREE]");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "student/BestScores.h"
+#include "student/StudentContext.h"
 #include "tests/student_fixture.h"
 
 namespace ombi {
@@ -46,7 +47,7 @@ class BestScores : public StudentDirTest {
  protected:
   // DUPONT leaves FABLE with two exercises scored a and b.
   std::unique_ptr<ScriptedPlatform> Leave(Script script, int a, int b, bool viewer = false) {
-    return Run(std::move(script), [&](Context& ctx) {
+    return Run(std::move(script), [&](StudentContext& ctx) {
       ctx.student.viewerMode = viewer;
       ctx.student.name = "DUPONT";
       ctx.student.lessonName = "FABLE";

@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "student/StudentContext.h"
 #include "tools/LessonTool.h"
 
 namespace ombi {
@@ -57,7 +57,7 @@ TEST(DemoClassroom, LessonsLoadAndFitTheWordTable) {
     BuildReport report;
     int count = -1, blocks = 0;
     p.Run([&](Platform& pl) {
-      Context ctx(pl);
+      StudentContext ctx(pl);
       ctx.settings.lessonFile = StandardLessonFileSettings();
       ctx.settings.blockCapacity = kMaxBlockCapacity;
       LoadLesson(ctx, name);

@@ -10,6 +10,7 @@
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "student/FilePicker.h"
+#include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "tests/student_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(StudentFiles, NameIsAskedAgainUntilItIsSafeAndComesInUpperCase) {
     s.Type(bad).Key("Enter");
   s.Type("dupont").Key("Enter");
   std::string name;
-  auto p = Run(s, [&](Context& ctx) { SelectStudent(ctx, name); });
+  auto p = Run(s, [&](StudentContext& ctx) { SelectStudent(ctx, name); });
   EXPECT_EQ(name, "DUPONT");
   EXPECT_EQ(p->Bells(), 8);
 }
@@ -55,7 +56,7 @@ TEST_F(StudentFiles, NameRule) {
 
 TEST_F(StudentFiles, AnAccentedNameGetsAReadableFileName) {
   std::string name;
-  Run(Script().Type("élodie").Key("Enter"), [&](Context& ctx) {
+  Run(Script().Type("élodie").Key("Enter"), [&](StudentContext& ctx) {
     SelectStudent(ctx, name);
     bool found = true;
     ReadStudentFile(ctx, name, found);
@@ -67,7 +68,7 @@ TEST_F(StudentFiles, AnAccentedNameGetsAReadableFileName) {
 }
 
 TEST_F(StudentFiles, WrittenFileReadsBackAndACopiedLowerCaseFileIsReplacedNotDoubled) {
-  Run(Script(), [](Context& ctx) {
+  Run(Script(), [](StudentContext& ctx) {
     bool found = true;
     ReadStudentFile(ctx, "DUPONT", found);
     EXPECT_FALSE(found);
@@ -83,7 +84,7 @@ TEST_F(StudentFiles, WrittenFileReadsBackAndACopiedLowerCaseFileIsReplacedNotDou
   EXPECT_EQ(ReadBytes("DUPONT.ELV").size(), 1920u);
 
   fs::rename("DUPONT.ELV", "dupont.elv");
-  Run(Script(), [](Context& ctx) {
+  Run(Script(), [](StudentContext& ctx) {
     bool found = false;
     ReadStudentFile(ctx, "DUPONT", found);
     EXPECT_TRUE(found);
@@ -97,7 +98,7 @@ TEST_F(StudentFiles, WrittenFileReadsBackAndACopiedLowerCaseFileIsReplacedNotDou
 TEST_F(StudentFiles, AShortFileIsKeptAsideAndTheStudentToldOnce) {
   WriteBytes("DUPONT.ELV", std::string(100, 'z'));
   WriteBytes("DUPONT.ELV.bak", "older");
-  auto p = Run(Script().Snap("notice").Key("Enter"), [](Context& ctx) {
+  auto p = Run(Script().Snap("notice").Key("Enter"), [](StudentContext& ctx) {
     bool found = true;
     ReadStudentFile(ctx, "DUPONT", found);
     EXPECT_FALSE(found);
@@ -113,7 +114,7 @@ TEST_F(StudentFiles, AShortFileIsKeptAsideAndTheStudentToldOnce) {
 
 TEST_F(StudentFiles, ViewerModeNeverWritesNorMovesAFile) {
   WriteBytes("DUPONT.ELV", std::string(100, 'z'));
-  auto p = Run(Script(), [](Context& ctx) {
+  auto p = Run(Script(), [](StudentContext& ctx) {
     ctx.student.viewerMode = true;
     bool found = true;
     ReadStudentFile(ctx, "DUPONT", found);
@@ -128,7 +129,7 @@ TEST_F(StudentFiles, ViewerModeNeverWritesNorMovesAFile) {
 
 TEST_F(StudentFiles, AFailedWriteIsShownAndTheResultsStayInMemory) {
   fs::create_directory("DUPONT.ELV");  // nothing can be renamed over it
-  auto p = Run(Script().Snap("error").Type("x"), [](Context& ctx) {
+  auto p = Run(Script().Snap("error").Type("x"), [](StudentContext& ctx) {
     ctx.student.record.Lesson(1).name = "FABLE";
     EXPECT_FALSE(WriteStudentFile(ctx, "DUPONT"));
     EXPECT_EQ(ctx.student.record.Lesson(1).name, "FABLE");
@@ -170,7 +171,7 @@ TEST_F(StudentFiles, AWriteInterruptedMidFileLeavesTheOldFileWhole) {
 
 TEST_F(StudentFiles, AHangUpWithChangedResultsWritesTheFile) {
   for (bool changed : {false, true}) {
-    Run(Script().Hangup(), [&](Context& ctx) {
+    Run(Script().Hangup(), [&](StudentContext& ctx) {
       ctx.student.name = "DUPONT";
       ctx.student.record.Lesson(1).name = "FABLE";
       ctx.student.resultsChanged = changed;
@@ -220,7 +221,7 @@ TEST_F(StudentFiles, PickerKeys) {
     for (const auto& k : c.keys) k.size() == 1 ? s.Type(k) : s.Key(k);
     if (c.picked != 0) s.Key("Enter");
     std::string picked = "?";
-    Run(s, [&](Context& ctx) { PickName(ctx, names, picked); });
+    Run(s, [&](StudentContext& ctx) { PickName(ctx, names, picked); });
     EXPECT_EQ(picked, c.picked ? names[c.picked - 1] : "") << ::testing::PrintToString(c.keys);
   }
 }
@@ -229,7 +230,7 @@ TEST_F(StudentFiles, PageDownWithHundredFortyFilesShowsTheSecondPage) {
   for (const auto& n : Names(140)) WriteBytes(n + ".ELV", "");
   std::string picked;
   auto p = Run(Script().Snap("first").Key("PgDn").Snap("second").Key("Enter"),
-               [&](Context& ctx) { PickFile(ctx, "ELV", picked); });
+               [&](StudentContext& ctx) { PickFile(ctx, "ELV", picked); });
   EXPECT_EQ(picked, "N134");
   const auto& first = p->Snapshots().at(0);
   EXPECT_EQ(first.Text(2, 3, 10), "N001     |");  // sorted, though the directory is not
@@ -249,10 +250,10 @@ TEST_F(StudentFiles, AClickSelectsAndASecondClickPicks) {
   // Column 2, third row: name 22. A click below the list is ignored; one past
   // the last name of a column stops at the last name.
   Run(Script().Click(14, 5).Click(40, 23).Click(14, 5),
-      [&](Context& ctx) { PickName(ctx, names, picked); });
+      [&](StudentContext& ctx) { PickName(ctx, names, picked); });
   EXPECT_EQ(picked, "N022");
   Run(Script().Click(14, 20).Click(14, 20).Key("Enter"),
-      [&](Context& ctx) { PickName(ctx, names, picked); });
+      [&](StudentContext& ctx) { PickName(ctx, names, picked); });
   EXPECT_EQ(picked, "N030");  // the row ran past the end: selected only, then Enter
 }
 
@@ -272,7 +273,7 @@ TEST_F(StudentFiles, ListFilesMatchesTheExtensionInAnyCaseAndShowsUtf8NamesInCod
 
 TEST_F(StudentFiles, NoFileOfTheExtensionEndsTheProgram) {
   std::string picked;
-  auto p = Run(Script(), [&](Context& ctx) { PickFile(ctx, "ELV", picked); });
+  auto p = Run(Script(), [&](StudentContext& ctx) { PickFile(ctx, "ELV", picked); });
   EXPECT_EQ(p->ExitCode(), 1);
   EXPECT_TRUE(p->Current().Contains("Pas de fichier sur ce disque ..."));
 }

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/lesson/Scramble.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "student/StudentContext.h"
 
 namespace ombi {
 namespace testing_student {
@@ -55,12 +55,13 @@ class StudentDirTest : public ::testing::Test {
   }
 
   // Runs f on a fresh context with the student buttons and the mouse set up.
-  std::unique_ptr<ScriptedPlatform> Run(Script script, const std::function<void(Context&)>& f,
+  std::unique_ptr<ScriptedPlatform> Run(Script script,
+                                        const std::function<void(StudentContext&)>& f,
                                         bool mouse = true) {
     auto p = std::make_unique<ScriptedPlatform>(std::move(script));
     p->SetMousePresent(mouse);
     p->Run([&](Platform& pl) {
-      Context ctx(pl);
+      StudentContext ctx(pl);
       ctx.settings.lessonFile = StandardLessonFileSettings();
       InitMouseAndCursor(ctx);
       DefineStudentButtons(ctx);

@@ -155,7 +155,7 @@ TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
   // The reading's time as the file keeps it, in minutes and seconds.
   const int t = ReadRecord("MARIE.ELV").Lesson(1).Slot(1).time;
   EXPECT_GT(t, 0);
-  char time[8];
+  char time[32];
   std::snprintf(time, sizeof time, "%3d:%02d", t / 60, t % 60);
   EXPECT_EQ(menu.Text(49, 4, 6), time);
   // The word list, then the runner's own [ENTREE].

@@ -4,6 +4,7 @@
 
 #include "shared/lesson/LessonLoad.h"
 #include "student/LessonChoice.h"
+#include "student/StudentContext.h"
 #include "student/StudentRecords.h"
 #include "tests/student_fixture.h"
 
@@ -129,7 +130,7 @@ TEST(LessonRecords, NewLessonsFillRecordsOneToTenThenTheOldestGoes) {
 class LessonChoiceTest : public StudentDirTest {};
 
 TEST_F(LessonChoiceTest, RecordQueriesOfTheStudent) {
-  Run(Script(), [](Context& ctx) {
+  Run(Script(), [](StudentContext& ctx) {
     StudentRecord& r = ctx.student.record;
     EXPECT_EQ(CurrentLessonRecord(ctx), 1);
     EXPECT_EQ(LastLessonRecord(ctx), 0);
@@ -159,7 +160,7 @@ TEST_F(LessonChoiceTest, RecordQueriesOfTheStudent) {
 
 TEST_F(LessonChoiceTest, OpenLessonAfterItShrankFromEightToSixExercises) {
   WriteLesson("FABLE.OMD", 6);
-  Run(Script(), [](Context& ctx) {
+  Run(Script(), [](StudentContext& ctx) {
     ctx.student.currentRecord = 2;
     LessonRecord& rec = ctx.student.record.Lesson(2);
     rec.name = "FABLE";
@@ -194,7 +195,7 @@ TEST_F(LessonChoiceTest, OpenLessonAfterItShrankFromEightToSixExercises) {
 TEST_F(LessonChoiceTest, ChooseLessonPicksAFileAndGivesItsRecord) {
   WriteLesson("FABLE.OMD", 2);
   WriteLesson("CONTE.OMD", 2);
-  auto p = Run(Script().Key("Ctrl-End").Key("Enter").Key("Esc"), [](Context& ctx) {
+  auto p = Run(Script().Key("Ctrl-End").Key("Enter").Key("Esc"), [](StudentContext& ctx) {
     ctx.student.record.Lesson(1).name = "AUTRE";
     std::string name;
     int k = 0;

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "shared/Context.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentContext.h"
 #include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {
 
 // Five exercises: LECTURE, REPERAGE, LACUNAIRE 1, DICTEE, LISTE DES MOTS.
-void FiveExercises(Context& ctx) {
+void FiveExercises(StudentContext& ctx) {
   const char* codes[] = {"A", "B", "E1", "G", "Y"};
   ExerciseList& list = ctx.lesson.exercises;
   list.count = 5;
@@ -23,9 +23,9 @@ void FiveExercises(Context& ctx) {
 }
 
 // Runs body on a fresh context with the mouse set up; gives the platform.
-void RunOn(ScriptedPlatform& p, const std::function<void(Context&)>& body) {
+void RunOn(ScriptedPlatform& p, const std::function<void(StudentContext&)>& body) {
   p.Run([&](Platform& pl) {
-    Context ctx(pl);
+    StudentContext ctx(pl);
     InitMouseAndCursor(ctx);
     DefineStudentButtons(ctx);
     FiveExercises(ctx);
@@ -36,7 +36,7 @@ void RunOn(ScriptedPlatform& p, const std::function<void(Context&)>& body) {
 
 TEST(StudentScreens, ExerciseListRowsAndDashes) {
   ScriptedPlatform p(Script{});
-  RunOn(p, [](Context& ctx) {
+  RunOn(p, [](StudentContext& ctx) {
     LessonRecord rec;
     rec.Slot(2).passages = 3;
     rec.Slot(2).score = 812;
@@ -65,7 +65,7 @@ TEST(StudentScreens, StatusLineWithExerciseAndHelpKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.exercise);
     ScriptedPlatform p(Script{});
-    RunOn(p, [&](Context& ctx) {
+    RunOn(p, [&](StudentContext& ctx) {
       ctx.student.name = "MARIE";
       ctx.student.lessonName = "FABLES";
       ctx.engine.currentExercise = c.exercise;
@@ -85,7 +85,7 @@ TEST(StudentScreens, StatusLineWithExerciseAndHelpKey) {
 
 TEST(StudentScreens, StatusLineWithResult) {
   ScriptedPlatform p(Script{});
-  RunOn(p, [](Context& ctx) {
+  RunOn(p, [](StudentContext& ctx) {
     ctx.student.name = "ABCDEFGHIJ";
     ctx.student.lessonName = "L";
     ctx.engine.currentExercise = 2;
@@ -98,7 +98,7 @@ TEST(StudentScreens, StatusLineWithResult) {
   EXPECT_EQ(s.Text(59, 1, 10), "  2:05( 3)");
   EXPECT_EQ(s.Text(59, 1, 11), "  2:05( 3) ");
   ScriptedPlatform q(Script{});
-  RunOn(q, [](Context& ctx) {
+  RunOn(q, [](StudentContext& ctx) {
     ctx.engine.currentExercise = 2;
     ShowStatusLine(ctx, true, true, RunFigures{7, 0});
   });
@@ -108,7 +108,7 @@ TEST(StudentScreens, StatusLineWithResult) {
 TEST(StudentScreens, StatusLineKeepsWindowAndCursor) {
   ScriptedPlatform p(Script{});
   int col = 0, row = 0, left = 0;
-  RunOn(p, [&](Context& ctx) {
+  RunOn(p, [&](StudentContext& ctx) {
     EnterWorkArea(ctx);
     ctx.Scr().GotoXY(5, 4);
     ShowStatusLine(ctx, false, false);
@@ -124,7 +124,7 @@ TEST(StudentScreens, StatusLineKeepsWindowAndCursor) {
 int Pick(const Script& script, int start, int* colonAttr = nullptr) {
   ScriptedPlatform p(script);
   int n = start;
-  RunOn(p, [&](Context& ctx) { PickExercise(ctx, n); });
+  RunOn(p, [&](StudentContext& ctx) { PickExercise(ctx, n); });
   if (colonAttr && !p.Snapshots().empty()) *colonAttr = p.Snapshots()[0].Attr(6, 4 + 1);
   return n;
 }
@@ -155,7 +155,7 @@ TEST(StudentScreens, PickExerciseKeysAndWrap) {
 TEST(StudentScreens, PickExerciseShowsSelectionAndMessage) {
   ScriptedPlatform p(Script().Snap().Key("Down").Snap().Key("Esc"));
   int n = 1;
-  RunOn(p, [&](Context& ctx) {
+  RunOn(p, [&](StudentContext& ctx) {
     ShowExerciseList(ctx, LessonRecord{});
     PickExercise(ctx, n);
   });

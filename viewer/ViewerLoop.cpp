@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/LessonChoice.h"
+#include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentScreens.h"
 #include "viewer/ViewerNotes.h"
@@ -33,7 +33,7 @@ int ViewButton(View view) {
   return button::kScores;
 }
 
-int ChooseButton(Context& ctx, View view) {
+int ChooseButton(StudentContext& ctx, View view) {
   ClearBottomArea(ctx);
   DrawMenu(ctx, kViewerButtons);
   DrawButton(ctx, ViewButton(view), 1);
@@ -42,7 +42,7 @@ int ChooseButton(Context& ctx, View view) {
   return choice;
 }
 
-bool PickStudent(Context& ctx, ViewerState& vs) {
+bool PickStudent(StudentContext& ctx, ViewerState& vs) {
   std::string name;
   SelectStudent(ctx, name);
   if (name.empty()) return false;
@@ -50,13 +50,13 @@ bool PickStudent(Context& ctx, ViewerState& vs) {
   return true;
 }
 
-std::string CurrentLesson(const Context& ctx) {
+std::string CurrentLesson(const StudentContext& ctx) {
   return RecordLesson(ctx.student.record.Lesson(CurrentLessonRecord(ctx)));
 }
 
 // "Détail" or "Global" from the best scores: only with a student who did the
 // lesson.
-void LeaveScores(Context& ctx, ViewerState& vs, View to) {
+void LeaveScores(StudentContext& ctx, ViewerState& vs, View to) {
   if (vs.student.empty())
     ShowNote(ctx, Cp("Pas d'élève sélectionné"));
   else if (FindLessonRecord(ctx, vs.lesson) == 0)
@@ -65,7 +65,7 @@ void LeaveScores(Context& ctx, ViewerState& vs, View to) {
     vs.view = to;
 }
 
-void ApplyChoice(Context& ctx, ViewerState& vs, int choice) {
+void ApplyChoice(StudentContext& ctx, ViewerState& vs, int choice) {
   switch (vs.view) {
     case View::Scores:
       if (choice == button::kLesson) {
@@ -106,7 +106,7 @@ void ApplyChoice(Context& ctx, ViewerState& vs, int choice) {
 }
 
 // The file in memory follows the selected student.
-void SyncStudent(Context& ctx, ViewerState& vs) {
+void SyncStudent(StudentContext& ctx, ViewerState& vs) {
   if (vs.student == vs.studentInFile) return;
   if (!ReadStudentForViewer(ctx, vs.student)) {
     Beep(ctx);
@@ -121,7 +121,7 @@ void SyncStudent(Context& ctx, ViewerState& vs) {
 }
 
 // The detail view's lesson follows the selected lesson.
-void SyncLesson(Context& ctx, ViewerState& vs) {
+void SyncLesson(StudentContext& ctx, ViewerState& vs) {
   if (vs.view != View::Detail) return;
   const int k = FindLessonRecord(ctx, vs.lesson);
   if (k == 0) {
@@ -138,7 +138,7 @@ void SyncLesson(Context& ctx, ViewerState& vs) {
   }
 }
 
-void DrawView(Context& ctx, const ViewerState& vs) {
+void DrawView(StudentContext& ctx, const ViewerState& vs) {
   switch (vs.view) {
     case View::Scores:
       ShowScoresView(ctx, vs);
@@ -154,7 +154,7 @@ void DrawView(Context& ctx, const ViewerState& vs) {
 
 }  // namespace
 
-void RunViewerLoop(Context& ctx, ViewerState& vs) {
+void RunViewerLoop(StudentContext& ctx, ViewerState& vs) {
   for (;;) {
     const int choice = ChooseButton(ctx, vs.view);
     if (choice == button::kEnd) return;

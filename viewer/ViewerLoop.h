@@ -4,9 +4,9 @@
 // view drawn again. Returns on "Fin".
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 struct ViewerState;
 
-void RunViewerLoop(Context& ctx, ViewerState& vs);
+void RunViewerLoop(StudentContext& ctx, ViewerState& vs);
 
 }  // namespace ombi

@@ -4,12 +4,12 @@
 
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 
 // ShowMessage, then a pause of one second.
-void ShowNote(Context& ctx, std::string_view text);
+void ShowNote(StudentContext& ctx, std::string_view text);
 
 // The bell character written to the screen.
-void Beep(Context& ctx);
+void Beep(StudentContext& ctx);
 
 }  // namespace ombi

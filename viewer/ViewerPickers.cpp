@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "student/FilePicker.h"
+#include "student/StudentContext.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerRecords.h"
 #include "viewer/ViewerState.h"
@@ -14,7 +14,7 @@
 namespace ombi {
 namespace {
 
-bool PickAmong(Context& ctx, ViewerState& vs, const std::vector<std::string>& names) {
+bool PickAmong(StudentContext& ctx, ViewerState& vs, const std::vector<std::string>& names) {
   if (names.empty()) {
     Beep(ctx);
     return false;
@@ -30,13 +30,13 @@ bool PickAmong(Context& ctx, ViewerState& vs, const std::vector<std::string>& na
 
 }  // namespace
 
-bool PickScoreLesson(Context& ctx, ViewerState& vs) {
+bool PickScoreLesson(StudentContext& ctx, ViewerState& vs) {
   std::vector<std::string> names;
   for (const LessonScores& t : vs.tables) names.push_back(t.lesson);
   return PickAmong(ctx, vs, names);
 }
 
-bool PickRecordLesson(Context& ctx, ViewerState& vs) {
+bool PickRecordLesson(StudentContext& ctx, ViewerState& vs) {
   std::vector<std::string> names;
   for (int k = 1; k <= kLessonRecords; ++k) {
     std::string name = RecordLesson(ctx.student.record.Lesson(k));

@@ -3,11 +3,11 @@
 // student's lesson records. Both leave the selection alone when cancelled.
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 struct ViewerState;
 
 // True when a lesson was picked.
-bool PickScoreLesson(Context& ctx, ViewerState& vs);
-bool PickRecordLesson(Context& ctx, ViewerState& vs);
+bool PickScoreLesson(StudentContext& ctx, ViewerState& vs);
+bool PickRecordLesson(StudentContext& ctx, ViewerState& vs);
 
 }  // namespace ombi

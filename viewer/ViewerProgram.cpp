@@ -1,11 +1,11 @@
 #include "viewer/ViewerProgram.h"
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentContext.h"
 #include "viewer/ViewerLoop.h"
 #include "viewer/ViewerState.h"
 
@@ -13,7 +13,7 @@ namespace ombi {
 namespace {
 
 // Bottom rows cleared in light grey on black, the normal cursor back.
-void LeaveViewer(Context& ctx) {
+void LeaveViewer(StudentContext& ctx) {
   TextScreen& scr = ctx.Scr();
   scr.Window(1, 23, kScreenCols, kScreenRows);
   scr.SetAttr(0x07);
@@ -24,7 +24,7 @@ void LeaveViewer(Context& ctx) {
 }  // namespace
 
 int RunViewerProgram(Platform& platform) {
-  Context ctx(platform);
+  StudentContext ctx(platform);
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   ctx.student.viewerMode = true;

@@ -3,12 +3,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "shared/Context.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
 #include "student/LessonChoice.h"
+#include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
 #include "viewer/ViewerNotes.h"
@@ -48,7 +48,7 @@ std::string RecordLesson(const LessonRecord& record) {
   return name;
 }
 
-int FindLessonRecord(const Context& ctx, std::string_view lesson) {
+int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
   const std::string key(lesson.substr(0, 8));
   if (key.empty()) return 0;
   for (int k = kLessonRecords; k >= 1; --k)
@@ -63,7 +63,7 @@ long RecordTotal(const LessonRecord& record, int count) {
   return total;
 }
 
-bool ReadStudentForViewer(Context& ctx, std::string_view name) {
+bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
   StudentState& st = ctx.student;
   const StudentRecord before = st.record;
   const std::string nameBefore = st.name;
@@ -83,7 +83,7 @@ bool ReadStudentForViewer(Context& ctx, std::string_view name) {
   return false;
 }
 
-void OpenLessonForViewer(Context& ctx, std::string_view lesson, int k) {
+void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
   const auto bytes = ReadBytes(FindLessonFile(".", lesson, ctx.settings.lessonFile.extension));
   if (bytes && ReadSignatureLine(*bytes).text != ctx.settings.lessonFile.signature) {
     // Another program's file: shown as a lesson without exercises.

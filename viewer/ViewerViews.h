@@ -3,11 +3,11 @@
 // lesson, the selected student's results for it, and the student's totals.
 namespace ombi {
 
-struct Context;
+struct StudentContext;
 struct ViewerState;
 
-void ShowScoresView(Context& ctx, const ViewerState& vs);
-void ShowDetailView(Context& ctx, const ViewerState& vs);
-void ShowGlobalView(Context& ctx, const ViewerState& vs);
+void ShowScoresView(StudentContext& ctx, const ViewerState& vs);
+void ShowDetailView(StudentContext& ctx, const ViewerState& vs);
+void ShowGlobalView(StudentContext& ctx, const ViewerState& vs);
 
 }  // namespace ombi

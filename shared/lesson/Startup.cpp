@@ -1,6 +1,7 @@
 #include "shared/lesson/Startup.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "shared/Context.h"
@@ -30,6 +31,7 @@ void WriteLine(Context& ctx, const std::string& line) {
   if (s.Shape().Hidden()) s.SetShape(ctx.screen.savedShape);
   ctx.platform.KeepScreenOnExit();
   ctx.platform.Exit(0);
+  std::abort();  // Exit never returns
 }
 
 std::string UpperArg(const std::string& a) {

@@ -48,7 +48,7 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
     m = (e - h * 3600) / 60;
     s = (e - h * 3600) % 60;
   }
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%2ld:%02ld:%02ld", h % 100, m, s);
 
   TextScreen& scr = ctx.Scr();

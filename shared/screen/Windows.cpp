@@ -1,5 +1,7 @@
 #include "shared/screen/Windows.h"
 
+#include <cstdlib>
+
 #include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Mouse.h"
@@ -133,6 +135,7 @@ void FatalError(Context& ctx, std::string_view text) {
   SetCursor(ctx, true, true);
   ctx.platform.KeepScreenOnExit();
   ctx.platform.Exit(1);
+  std::abort();  // Exit never returns
 }
 
 void GotoXY(Context& ctx, int x, int y) { ctx.Scr().GotoXY(x, y); }

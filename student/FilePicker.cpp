@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyNames.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -39,7 +39,7 @@ std::string Padded(const std::string& name) {
 int PageFirst(int n) { return (n - 1) / kPickerPage * kPickerPage + 1; }
 
 // Name n at its place on the page shown.
-void DrawName(StudentContext& ctx, const std::vector<std::string>& names, int n, int role) {
+void DrawName(Context& ctx, const std::vector<std::string>& names, int n, int role) {
   const int j = n - PageFirst(n);
   const int col = j / kPickerRows, row = j % kPickerRows;
   SetColourRole(ctx, role);
@@ -47,7 +47,7 @@ void DrawName(StudentContext& ctx, const std::vector<std::string>& names, int n,
   SetColourRole(ctx, kRoleNormal);
 }
 
-void DrawPage(StudentContext& ctx, const std::vector<std::string>& names, int n) {
+void DrawPage(Context& ctx, const std::vector<std::string>& names, int n) {
   ClearWorkArea(ctx);
   const int first = PageFirst(n);
   const int last = std::min<int>(first + kPickerPage - 1, static_cast<int>(names.size()));
@@ -87,7 +87,7 @@ std::vector<std::string> ListFiles(std::string_view extension, const std::string
 
 void SortNames(std::vector<std::string>& names) { std::stable_sort(names.begin(), names.end()); }
 
-void PickName(StudentContext& ctx, const std::vector<std::string>& names, std::string& name) {
+void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name) {
   name.clear();
   const int count = static_cast<int>(names.size());
   if (count == 0) return;
@@ -170,7 +170,7 @@ void PickName(StudentContext& ctx, const std::vector<std::string>& names, std::s
   }
 }
 
-void PickFile(StudentContext& ctx, std::string_view extension, std::string& name) {
+void PickFile(Context& ctx, std::string_view extension, std::string& name) {
   std::vector<std::string> names = ListFiles(extension);
   if (names.empty()) FatalError(ctx, "Pas de fichier sur ce disque ...");
   if (SameAsciiCase(extension, "ELV")) SortNames(names);

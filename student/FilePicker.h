@@ -8,7 +8,7 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
 
 constexpr int kMaxListedFiles = 1000;
 constexpr int kPickerRows = 19;
@@ -26,10 +26,10 @@ void SortNames(std::vector<std::string>& names);
 
 // The pages, keys and clicks over a given list; the picked name, or empty
 // after Escape. The list must not be empty.
-void PickName(StudentContext& ctx, const std::vector<std::string>& names, std::string& name);
+void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name);
 
 // ListFiles (sorted for "ELV"), then PickName. No file at all ends the program
 // with "Pas de fichier sur ce disque ...".
-void PickFile(StudentContext& ctx, std::string_view extension, std::string& name);
+void PickFile(Context& ctx, std::string_view extension, std::string& name);
 
 }  // namespace ombi

@@ -2,9 +2,9 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
 
 // The student program's title, then the [ENTREE] pause.
-void ShowTitleScreen(StudentContext& ctx);
+void ShowTitleScreen(Context& ctx);
 
 }  // namespace ombi

@@ -6,12 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "shared/answer/TakeAnswer.h"
+#include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Clock.h"
@@ -137,11 +136,8 @@ void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found) {
   st.name = std::string(name.substr(0, kStudentNameWidth));
   found = false;
   if (const auto path = FindStudentFile(name)) {
-    std::ifstream in(*path, std::ios::binary);
-    std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const bool readWhole = in.good() || in.eof();
-    if (readWhole && DecodeStudentRecord(bytes, st.record)) {
+    const auto bytes = ReadFileBytes(*path);
+    if (bytes && DecodeStudentRecord(*bytes, st.record)) {
       found = true;
     } else {
       st.record.Clear();

@@ -1,8 +1,6 @@
 #include "viewer/ScoreTables.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "shared/lesson/FileBytes.h"
 #include "shared/text/TrimBlanks.h"
 
 namespace ombi {
@@ -32,9 +30,7 @@ LessonScores TableOf(std::string line) {
 
 ScoreTables LoadScoreTables(const std::string& path) {
   ScoreTables tables;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return tables;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = ReadFileBytes(path).value_or(std::string());
   std::size_t pos = 0;
   while (pos < bytes.size() && static_cast<int>(tables.size()) < kMaxScoreTables) {
     std::size_t end = bytes.find_first_of("\r\n", pos);

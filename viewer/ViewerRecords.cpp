@@ -1,8 +1,6 @@
 #include "viewer/ViewerRecords.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonParse.h"
@@ -19,11 +17,7 @@ namespace {
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadBytes(const std::optional<std::filesystem::path>& path) {
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadFileBytes(*path);
 }
 
 // The complete lesson records at the start of a short file.

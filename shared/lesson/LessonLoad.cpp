@@ -1,11 +1,10 @@
 #include "shared/lesson/LessonLoad.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "shared/Context.h"
 #include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
@@ -20,11 +19,7 @@ namespace {
 std::optional<std::string> ReadLessonBytes(Context& ctx, std::string_view name) {
   const auto path = FindLessonFile(".", name, ctx.settings.lessonFile.extension);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadFileBytes(*path);
 }
 
 enum class SignatureRule { Required, Optional };

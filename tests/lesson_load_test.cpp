@@ -13,6 +13,7 @@
 #include "shared/lesson/Scramble.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "tests/temp_dir_test.h"
 
 namespace ombi {
 namespace {
@@ -20,27 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh working directory for one test, left again at its end.
-class LessonLoad : public ::testing::Test {
+class LessonLoad : public testdir::TempDirTest {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("ombi_lesson_load_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
-  static void WriteBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   // A lesson file with the standard signature and a scrambled body.
   static std::string LessonBytes(const std::string& plainBody) {
     const LessonFileSettings s = StandardLessonFileSettings();
@@ -58,8 +40,6 @@ class LessonLoad : public ::testing::Test {
     });
     return p;
   }
-
-  fs::path old_, dir_;
 };
 
 TEST_F(LessonLoad, ReadsUnscramblesAndBuildsTheList) {

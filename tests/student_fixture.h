@@ -16,35 +16,15 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "student/StudentContext.h"
+#include "tests/temp_dir_test.h"
 
 namespace ombi {
 namespace testing_student {
 
 namespace fs = std::filesystem;
 
-class StudentDirTest : public ::testing::Test {
+class StudentDirTest : public testdir::TempDirTest {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("ombi_student_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-
-  static void WriteBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   // A lesson file with a short text and n LECTURE exercises.
   static void WriteLesson(const std::string& fileName, int exercises) {
     std::string body = "Le corbeau et le renard.\r\n*\r\n";
@@ -70,8 +50,6 @@ class StudentDirTest : public ::testing::Test {
     });
     return p;
   }
-
-  fs::path old_, dir_;
 };
 
 }  // namespace testing_student

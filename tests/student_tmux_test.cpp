@@ -13,69 +13,29 @@
 #include <string>
 #include <thread>
 
+#include "tests/tmux_support.h"
+
 namespace ombi {
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+using tmuxtest::Quote;
+using tmuxtest::Tmux;
+
+// One key at a time, as a person types.
+void TypeSlowly(Tmux& tmux, const std::string& text) {
+  for (char c : text) {
+    tmux.Type(std::string(1, c));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
-
-std::string Sh(const std::string& cmd) {
-  std::string out;
-  FILE* f = popen(cmd.c_str(), "r");
-  if (!f) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  pclose(f);
-  return out;
-}
-
-class StudentTmux {
- public:
-  StudentTmux() : name_("ombitest-student" + std::to_string(getpid())) {}
-  ~StudentTmux() { Run("kill-server"); }
-  std::string Run(const std::string& args) {
-    return Sh("tmux -u -L " + name_ + " -f /dev/null " + args + " 2>/dev/null");
-  }
-  void Start(const std::string& command) {
-    Run("new-session -d -s t -x 80 -y 25 " + Quote("env LANG=C.UTF-8 sh -c " + Quote(command)));
-    Run("set-option -g status off");
-  }
-  void Keys(const std::string& keys) { Run("send-keys -t t " + keys); }
-  // One key at a time, as a person types: the answer field drops keys that
-  // are already waiting when it asks for the next one.
-  void Type(const std::string& text) {
-    for (char c : text) {
-      Run("send-keys -t t -l " + Quote(std::string(1, c)));
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-  std::string Capture() { return Run("capture-pane -p -t t"); }
-  // The pane once it shows text, or as it stands after ms.
-  std::string WaitFor(const std::string& text, int ms) {
-    std::string screen;
-    for (int waited = 0; waited <= ms; waited += 100) {
-      screen = Capture();
-      if (screen.find(text) != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return screen;
-  }
-
- private:
-  std::string name_;
-};
 
 TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   if (std::system("command -v tmux >/dev/null 2>&1 && command -v make >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmux or make is not installed (tools/setup.sh installs them)";
-  StudentTmux tmux;
+  Tmux tmux(201);
   // The build is already made, so make only checks it, packs and runs.
-  tmux.Start("make -s -C " + Quote(OMBI_SOURCE_DIR) + " run BUILD=" + Quote(OMBI_BINARY_DIR) +
-             "; echo make-ended; sleep 30");
+  tmux.Line("make -s -C " + Quote(OMBI_SOURCE_DIR) + " run BUILD=" + Quote(OMBI_BINARY_DIR) +
+            "; echo make-ended");
   const std::string title = tmux.WaitFor("O.M.B.I", 120000);
   ASSERT_NE(title.find("O.M.B.I"), std::string::npos) << title;
   EXPECT_NE(title.find("[ENTREE]"), std::string::npos) << title;
@@ -83,7 +43,7 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   const std::string prompt = tmux.WaitFor("Eleve : ", 10000);
   EXPECT_NE(prompt.find("Eleve : "), std::string::npos) << prompt;
   // A name leads to the demo's lessons in the picker.
-  tmux.Type("demo");
+  TypeSlowly(tmux, "demo");
   tmux.Keys("Enter");
   const std::string picker = tmux.WaitFor("STATION", 10000);
   EXPECT_NE(picker.find("Sélectionner la leçon"), std::string::npos) << picker;
@@ -108,13 +68,13 @@ TEST(StudentTmux, TerminationRequestKeepsThePlayedResults) {
   fs::create_directories(dir);
   fs::copy_file(fs::path(OMBI_SOURCE_DIR) / "demo" / "STATION.OMD", dir / "STATION.OMD");
   {
-    StudentTmux tmux;
-    tmux.Start("cd " + Quote(dir.string()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
-               "/ombi");
+    Tmux tmux(202);
+    tmux.Line("cd " + Quote(dir.string()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
+              "/ombi");
     tmux.WaitFor("[ENTREE]", 10000);
     tmux.Keys("Enter");
     tmux.WaitFor("Eleve : ", 10000);
-    tmux.Type("tom");
+    TypeSlowly(tmux, "tom");
     tmux.Keys("Enter");
     tmux.WaitFor("STATION", 10000);
     tmux.Keys("Enter");

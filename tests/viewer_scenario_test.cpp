@@ -15,6 +15,7 @@
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
+#include "tests/temp_dir_test.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -83,14 +84,10 @@ std::string ScoreLine(const std::string& lesson, const std::vector<EntryData>& e
 // A classroom in a fresh directory: three lessons, three students' results
 // files and the best scores of two lessons. Every scenario must leave the
 // directory as it found it, byte for byte.
-class ViewerClassroom : public ::testing::Test {
+class ViewerClassroom : public testdir::TempDirTest {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("ombi_viewer_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    TempDirTest::SetUp();
     Lesson("FABLE", {"Le corbeau et le renard.", "*", "&A", "&B", "&Y", "&Z", "fin"});
     Lesson("CONTE", {"Il était une fois.", "*", "&A", "&Y", "&Z", "fin"});
     Lesson("LECON3", {"Un texte.", "*", "&A", "&Z", "fin"});
@@ -109,13 +106,10 @@ class ViewerClassroom : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(Files(), before_) << "the viewer changed the directory";
-    fs::current_path(old_);
-    fs::remove_all(dir_);
+    TempDirTest::TearDown();
   }
 
-  static void Bytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  static void Bytes(const std::string& name, const std::string& bytes) { WriteBytes(name, bytes); }
   static void Lesson(const std::string& name, const std::vector<std::string>& utf8Lines) {
     LessonText t;
     for (const std::string& l : utf8Lines) t.SetLine(++t.lineCount, Cp(l));
@@ -197,7 +191,6 @@ class ViewerClassroom : public ::testing::Test {
     return TrimRight(snap.Text(2, row + 2, 78));
   }
 
-  fs::path old_, dir_;
   std::map<std::string, std::string> before_;
   std::unique_ptr<NotingPlatform> platform_;
 };

@@ -1,10 +1,10 @@
 #!/bin/sh
 # CPU time that a program waiting for a key uses inside tmux over 10 seconds
 # (the target is under 50 ms in all, start-up included).
-#   bench/idle_cpu.sh [program]     default: build/ombi_termdemo; SECS=10
+#   bench/idle_cpu.sh [program]     default: build/ombi (its title screen); SECS=10
 set -eu
 cd "$(dirname "$0")/.."
-prog=$(realpath "${1:-${BUILD:-build}/ombi_termdemo}")
+prog=$(realpath "${1:-${BUILD:-build}/ombi}")
 secs=${SECS:-10}
 command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
 [ -x "$prog" ] || { echo "no program $prog (run make build)" >&2; exit 1; }

@@ -57,6 +57,9 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   ShowStatusLine(ctx, true, true, RunFigures{measure.elapsed, measure.helpOfRun});
   StudentState& st = ctx.student;
   StoreRun(e, st.record.Lesson(st.currentRecord).Slot(n), run.helpAtStart, measure);
+  // Marked at once, not only when the runner returns: a hang-up later in the
+  // sequence must still write this result.
+  st.resultsChanged = true;
   run.open = false;
 }
 

@@ -105,12 +105,15 @@ void ApplyChoice(StudentContext& ctx, ViewerState& vs, int choice) {
   }
 }
 
-// The file in memory follows the selected student.
-void SyncStudent(StudentContext& ctx, ViewerState& vs) {
+// The file in memory follows the selected student. A file that cannot be
+// read leaves the previous student and the view the teacher was in, so that
+// picking it from the best scores does not fall through to an empty view.
+void SyncStudent(StudentContext& ctx, ViewerState& vs, View viewBefore) {
   if (vs.student == vs.studentInFile) return;
   if (!ReadStudentForViewer(ctx, vs.student)) {
     Beep(ctx);
     vs.student = vs.studentInFile;
+    vs.view = viewBefore;
     return;
   }
   if (vs.lesson.empty())
@@ -158,8 +161,9 @@ void RunViewerLoop(StudentContext& ctx, ViewerState& vs) {
   for (;;) {
     const int choice = ChooseButton(ctx, vs.view);
     if (choice == button::kEnd) return;
+    const View viewBefore = vs.view;
     ApplyChoice(ctx, vs, choice);
-    SyncStudent(ctx, vs);
+    SyncStudent(ctx, vs, viewBefore);
     SyncLesson(ctx, vs);
     ctx.student.name = vs.student;
     ctx.student.lessonName = vs.lesson;

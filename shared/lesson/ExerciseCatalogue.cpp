@@ -223,6 +223,9 @@ ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
         --count;
         return changes;
       default:
+        // A 19th directive is dropped whatever its letter: the list never
+        // holds more than 18 entries and the end slot.
+        if (count > kMaxExercises) break;
         e.code.assign(1, '?');
         e.title = FitTitle("*** erreur ***");
         changes.errorAt = i - 1;

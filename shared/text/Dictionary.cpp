@@ -1,5 +1,7 @@
 #include "shared/text/Dictionary.h"
 
+#include <algorithm>
+
 #include "shared/text/Tokens.h"
 
 namespace ombi {
@@ -64,6 +66,7 @@ WordCode AddWord(Dictionary& dict, std::string_view token) {
 
 std::vector<WordCode> EncodeLine(Dictionary& dict, std::string_view text) {
   std::vector<WordCode> codes;
+  codes.reserve(std::min<size_t>(text.size(), kTextMax));  // one allocation per line
   size_t pos = 0;
   while (pos < text.size() && codes.size() < static_cast<size_t>(kTextMax)) {
     std::string_view token = TokenAt(text, pos);

@@ -30,6 +30,7 @@ void AppendTitle(std::string& title, std::string_view part) {
 void StopWithMemoryMessage(Context& ctx) {
   TextScreen& s = ctx.Scr();
   s.Window(1, 1, kScreenCols, kScreenRows);
+  s.SetAttr(0x07);  // the colours of the start, not those of the exercise
   s.ClrScr();
   const std::vector<std::string> lines{
       Cp("Mémoire insuffisante (") + std::to_string(ctx.platform.FreeMemory()) + " octets libres)",

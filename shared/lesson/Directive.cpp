@@ -11,8 +11,9 @@ char ReadDirective(const LessonText& text, int& lineCursor, std::string& buffer)
     buffer = TrimBlanks(text.Line(lineCursor++));
   // A buffer that is not a directive (no directive was left) reads as the
   // end of the lesson rather than as a letter of some text line.
-  if (buffer.size() < 2 || buffer[0] != '&') return 'Z';
-  return buffer[1];
+  if (buffer.empty() || buffer[0] != '&') return 'Z';
+  // A lone "&" is a directive without a letter: an error, as in the list.
+  return buffer.size() >= 2 ? buffer[1] : ' ';
 }
 
 char ReadDirective(Context& ctx, std::string& buffer) {

@@ -10,8 +10,8 @@ struct Context;
 
 // Takes trimmed lines from lineCursor into buffer (advancing the cursor)
 // until one begins with "&"; the line at the line count is never taken.
-// Gives the directive letter: the buffer's second character, or 'Z' when no
-// directive was found.
+// Gives the directive letter: the buffer's second character ('\x20' for a
+// lone "&"), or 'Z' when no directive was found.
 char ReadDirective(const LessonText& text, int& lineCursor, std::string& buffer);
 
 // The same on the context's lesson and line cursor.

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/lesson/Directive.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+
+namespace ombi {
+namespace {
+
+LessonText Text(const std::vector<std::string>& lines) {
+  LessonText t;
+  for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
+  return t;
+}
+
+// The list calls a lone "&" an error; the runner must meet it as one too,
+// not as the end of the lesson.
+TEST(LessonDirective, LoneAmpersandIsNotTheEnd) {
+  LessonText t = Text({"*", "&  ", "&Z", "fin"});
+  ExerciseList list;
+  BuildExerciseList(t, list);
+  ASSERT_EQ(list.count, 1);
+  EXPECT_EQ(list.Entry(1).title, "*** erreur ***      ");
+  int cursor = 1;
+  std::string buffer;
+  const char letter = ReadDirective(t, cursor, buffer);
+  EXPECT_NE(letter, 'Z');
+  EXPECT_EQ(letter, ' ');
+  EXPECT_EQ(buffer, "&");
+  EXPECT_EQ(cursor, 3);
+}
+
+}  // namespace
+}  // namespace ombi

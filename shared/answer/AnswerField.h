@@ -2,6 +2,7 @@
 // The state of one call of TakeAnswer and the steps it is made of, shared by
 // the files that hold them (layout, keys, mouse, cover, help).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ struct AnswerField {
   bool done = false;
   bool pendingEnter = false;  // a help has just run: the next event is Enter
   bool fromMouse = false;     // the current event is a click
+  // The keys that arrived together with the key that ended the last wait (a
+  // paste, a burst from a remote terminal): typed while the field waited, so
+  // they are taken in turn, unlike keys typed while it was busy.
+  std::deque<uint8_t> burst;
 
   int Length() const { return static_cast<int>(answer.size()); }
   char At(int p) const { return answer[p - 1]; }
@@ -60,6 +65,7 @@ struct AnswerField {
   void ShowTextCursor();
 
   // Keys and clicks.
+  uint8_t ReadKeyByte();  // the next byte of the burst, else from the keyboard
   void TakeCharacter(uint8_t c);
   void Backspace();
   void Command(uint8_t scan);

@@ -83,6 +83,7 @@ void AnswerField::RunHelp() {
   if (helpKind != help::kLetterAtCursor) {
     // Keys typed during the help are dropped; the field ends as if confirmed.
     DropWaitingKeys(ctx);
+    burst.clear();
     pendingEnter = true;
   } else {
     ctx.Scr().GotoXY(curCol, curRow);

@@ -54,9 +54,14 @@ bool NextEvent(AnswerField& f, uint8_t& key) {
     key = 13;
     return true;
   }
-  DropWaitingKeys(ctx);
-  MouseShow(ctx);
   ctx.answer.clickButtons = 0;
+  if (!f.burst.empty()) {
+    f.fromMouse = false;
+    key = f.ReadKeyByte();
+    return true;
+  }
+  DropWaitingKeys(ctx);  // typed while the field was busy
+  MouseShow(ctx);
   const bool mouse = MouseInUse(ctx);
   UpdateClock(ctx, false, kClockKeep);
   while (!ctx.platform.KeyWaiting() && !(mouse && MouseButtons(ctx) != 0)) WaitTick(ctx);
@@ -64,6 +69,7 @@ bool NextEvent(AnswerField& f, uint8_t& key) {
   if (ctx.platform.KeyWaiting()) {
     f.fromMouse = false;
     key = ctx.platform.ReadKey();
+    while (ctx.platform.KeyWaiting()) f.burst.push_back(ctx.platform.ReadKey());
     return true;
   }
   f.fromMouse = true;
@@ -72,6 +78,13 @@ bool NextEvent(AnswerField& f, uint8_t& key) {
 }
 
 }  // namespace
+
+uint8_t AnswerField::ReadKeyByte() {
+  if (burst.empty()) return ctx.platform.ReadKey();
+  const uint8_t b = burst.front();
+  burst.pop_front();
+  return b;
+}
 
 const TextBlock& NoBlock() {
   static const TextBlock kEmpty{};
@@ -125,7 +138,7 @@ void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row
       continue;
     }
     if (key == 0) {
-      const uint8_t scan = ctx.platform.ReadKey();
+      const uint8_t scan = f.ReadKeyByte();
       key = static_cast<uint8_t>(AltLetter(scan));
       if (key == 0) {
         f.Command(scan);

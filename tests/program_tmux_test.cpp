@@ -28,7 +28,8 @@ TEST(ProgramTmux, UsageScreenStaysOnTheTerminal) {
   NEED_TMUX();
   Tmux tmux(101);
   tmux.Line(Quote(kStudent) + " foo; echo rc=$?");
-  const std::string screen = tmux.WaitFor("rc=");
+  // The typed command shows "rc=$?"; the program's end shows the code itself.
+  const std::string screen = tmux.WaitFor("rc=0");
   EXPECT_NE(screen.find("SYNTAXE > ombi [S | C | H | M]"), std::string::npos) << screen;
   EXPECT_NE(screen.find("   M : écran monochrome"), std::string::npos);
   EXPECT_NE(screen.find("mode prof : lancer par DUDAVIVU"), std::string::npos);

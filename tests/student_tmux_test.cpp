@@ -35,7 +35,7 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   Tmux tmux(201);
   // The build is already made, so make only checks it, packs and runs.
   tmux.Line("make -s -C " + Quote(OMBI_SOURCE_DIR) + " run BUILD=" + Quote(OMBI_BINARY_DIR) +
-            "; echo make-ended");
+            "; echo make-'ended'");  // quoted: the typed line must not match
   const std::string title = tmux.WaitFor("O.M.B.I", 120000);
   ASSERT_NE(title.find("O.M.B.I"), std::string::npos) << title;
   EXPECT_NE(title.find("[ENTREE]"), std::string::npos) << title;

@@ -143,8 +143,9 @@ TEST(TerminalTmux, SuspendAndResumeRepaints) {
   StartDemo(tmux);
   tmux.WaitFor("╔═══");
   tmux.Keys("C-z");
-  tmux.WaitFor("$ ");
-  EXPECT_EQ(tmux.Flag("alternate_on"), "0");
+  // The shell's earlier prompt is on the main screen already: wait for the
+  // switch back to it rather than for a prompt.
+  ASSERT_TRUE(tmux.WaitForFlag("alternate_on", "0"));
   EXPECT_EQ(tmux.Flag("cursor_flag"), "1");
   tmux.Line("clear; fg");
   const std::string screen = tmux.WaitFor("╔═══");

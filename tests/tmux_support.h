@@ -93,7 +93,7 @@ class Tmux {
     EXPECT_EQ(Flag("mouse_sgr_flag"), "0");
     Line(
         "clear; stty -a | tr -s ' ;' '\\n\\n' | grep -E -x -- '-?(icanon|echo|isig|icrnl|opost)'"
-        " | tr '\\n' ' '; echo :stty");
+        " | tr '\\n' ' '; echo ':'stty");
     const std::string screen = WaitFor(":stty");
     std::istringstream lines(screen);
     std::string line;

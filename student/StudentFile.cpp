@@ -1,11 +1,4 @@
 #include "student/StudentFile.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -74,21 +67,10 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   return std::nullopt;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool WriteRecordQuietly(StudentContext& ctx, std::string_view name) {
   const StudentState& st = ctx.student;
   if (st.viewerMode || st.protectOldFile || !IsSafeStudentName(name)) return false;
-  return WriteFileReplacing(StudentFilePath(name), EncodeStudentRecord(st.record));
+  return WriteFileAtomically(StudentFilePath(name), EncodeStudentRecord(st.record));
 }
 
 }  // namespace
@@ -162,29 +144,6 @@ bool WriteStudentFile(StudentContext& ctx, std::string_view name) {
   if (WriteRecordQuietly(ctx, name)) return true;
   ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
   return false;
-}
-
-bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
-  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string tmp = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  // The new file keeps the old one's permissions.
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
 }
 
 void ArmResultsSaveOnHangup(StudentContext& ctx) {

@@ -38,11 +38,6 @@ void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found);
 // written.
 bool WriteStudentFile(StudentContext& ctx, std::string_view name);
 
-// The low-level safe write: bytes to a temporary file in path's directory,
-// fsync, rename over path, fsync of the directory. On any failure the old file
-// is untouched and the temporary file removed.
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
-
 // Installs the hang-up handler: on SIGHUP or SIGTERM, a lesson open with changed
 // results is written (silently) before the program ends.
 void ArmResultsSaveOnHangup(StudentContext& ctx);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/lesson/FileBytes.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "student/FilePicker.h"
@@ -156,7 +157,7 @@ TEST_F(StudentFiles, AWriteInterruptedMidFileLeavesTheOldFileWhole) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit lim{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &lim);
-    ::_exit(WriteFileReplacing("DUPONT.ELV", newBytes) ? 1 : 0);
+    ::_exit(WriteFileAtomically("DUPONT.ELV", newBytes) ? 1 : 0);
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -165,7 +166,7 @@ TEST_F(StudentFiles, AWriteInterruptedMidFileLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadBytes("DUPONT.ELV"), oldBytes);
   EXPECT_EQ(DirNames(), std::vector<std::string>{"DUPONT.ELV"});
 
-  EXPECT_TRUE(WriteFileReplacing("DUPONT.ELV", newBytes));
+  EXPECT_TRUE(WriteFileAtomically("DUPONT.ELV", newBytes));
   EXPECT_EQ(ReadBytes("DUPONT.ELV"), newBytes);
 }
 

@@ -1,4 +1,5 @@
 #include "student/StudentFile.h"
+
 #include <optional>
 #include <vector>
 

@@ -120,12 +120,8 @@ void TakeScreenfulPart(Context& ctx, TextBlock& rest, TextBlock& part) {
     const CodedSentence& sent = rest.sentences[s];
     for (int j = 1; j <= sent.wordCount; ++j) {
       const std::string& w = dict.Word(sent.codes[j]);
-      const std::string_view n = j + 1 <= sent.wordCount
-                                     ? std::string_view(dict.Word(sent.codes[j + 1]))
-                                     : std::string_view(" ");
-      const std::string_view z = j + 2 <= sent.wordCount
-                                     ? std::string_view(dict.Word(sent.codes[j + 2]))
-                                     : std::string_view(" ");
+      const std::string_view n = WordOrBlank(dict, sent, j + 1);
+      const std::string_view z = WordOrBlank(dict, sent, j + 2);
       if (col + WordWidth(w, n, z) - 1 > 78) {
         col = 1;
         ++row;

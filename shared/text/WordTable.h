@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ombi {
 
@@ -38,6 +39,12 @@ struct CodedSentence {
   std::array<WordCode, kSentenceSlots + 1> codes{};  // slots 1..102
 };
 
+// Word j of a coded sentence through the dictionary; a blank past its end,
+// which is what the layout rules look ahead to.
+inline std::string_view WordOrBlank(const Dictionary& d, const CodedSentence& s, int j) {
+  return j <= s.wordCount ? std::string_view(d.Word(s.codes[j])) : std::string_view(" ");
+}
+
 struct TextBlock {
   int sentenceCount = 0;                                       // 0..20
   std::array<CodedSentence, kBlockSentences + 1> sentences{};  // slots 1..20
@@ -47,6 +54,11 @@ struct WordList {
   int wordCount = 0;                                // 0..102
   std::array<std::string, kListWords + 1> words{};  // slots 1..102
 };
+
+// Word j of a spelled-out list; a blank past its end.
+inline std::string_view WordOrBlank(const WordList& l, int j) {
+  return j <= l.wordCount ? std::string_view(l.words[j]) : std::string_view(" ");
+}
 
 struct WordRows {
   int rowCount = 1;                                  // 1..20

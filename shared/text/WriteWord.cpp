@@ -116,10 +116,8 @@ void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed
     const WordList& list = rows.rows[r];
     for (int j = 1; j <= list.wordCount; ++j) {
       if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
-      const std::string_view n =
-          j + 1 <= list.wordCount ? std::string_view(list.words[j + 1]) : std::string_view(" ");
-      const std::string_view z =
-          j + 2 <= list.wordCount ? std::string_view(list.words[j + 2]) : std::string_view(" ");
+      const std::string_view n = WordOrBlank(list, j + 1);
+      const std::string_view z = WordOrBlank(list, j + 2);
       WriteWord(ctx, list.words[j], n, z, speed);
     }
   }
@@ -134,12 +132,8 @@ void ShowBlock(Context& ctx, const TextBlock& block, int row, int column, int sp
     const CodedSentence& sent = block.sentences[s];
     for (int j = 1; j <= sent.wordCount; ++j) {
       if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
-      const std::string_view n = j + 1 <= sent.wordCount
-                                     ? std::string_view(dict.Word(sent.codes[j + 1]))
-                                     : std::string_view(" ");
-      const std::string_view z = j + 2 <= sent.wordCount
-                                     ? std::string_view(dict.Word(sent.codes[j + 2]))
-                                     : std::string_view(" ");
+      const std::string_view n = WordOrBlank(dict, sent, j + 1);
+      const std::string_view z = WordOrBlank(dict, sent, j + 2);
       WriteWord(ctx, dict.Word(sent.codes[j]), n, z, speed);
     }
   }

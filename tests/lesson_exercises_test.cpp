@@ -5,15 +5,12 @@
 
 #include "shared/lesson/Directive.h"
 #include "shared/lesson/ExerciseCatalogue.h"
+#include "tests/lesson_text_support.h"
 
 namespace ombi {
 namespace {
 
-LessonText Text(const std::vector<std::string>& lines) {
-  LessonText t;
-  for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
-  return t;
-}
+using testlesson::Text;
 
 std::string Pad(std::string s) {
   s.resize(20, ' ');

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "shared/lesson/ExerciseCatalogue.h"
+#include "tests/lesson_text_support.h"
 
 namespace ombi {
 namespace {
 
-LessonText Text(const std::vector<std::string>& lines) {
-  LessonText t;
-  for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
-  return t;
-}
+using testlesson::Text;
 
 // Eighteen exercises, then the directive given, then one more.
 LessonText EighteenThen(const std::string& nineteenth) {

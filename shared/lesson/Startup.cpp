@@ -43,6 +43,11 @@ std::string UpperArg(const std::string& a) {
 
 }  // namespace
 
+void ShowMemoryMessage(Context& ctx, long freeBytes) {
+  StopWithText(ctx, {Cp("Mémoire insuffisante (") + std::to_string(freeBytes) + " octets libres)",
+                     std::string(40, '_'), ""});
+}
+
 LessonFileSettings StandardLessonFileSettings() {
   LessonFileSettings s;
   s.extension = "OMD";
@@ -92,17 +97,19 @@ void RunStartup(Context& ctx) {
   st.colours = ColourValues(st.mode);
 
   long free = ctx.platform.FreeMemory();
-  if (free < kMinFreeMemory) {
-    StopWithText(ctx, {Cp("Mémoire insuffisante (") + std::to_string(free) + " octets libres)",
-                       std::string(40, '_'), ""});
-  }
+  if (free < kMinFreeMemory) ShowMemoryMessage(ctx, free);
 
-  free -= kLessonTextBytes + 2 * kWordRowsBytes + 2 * kTextBlockBytes;
+  // The check above does not cover all the fixed areas: when they do not fit,
+  // the same message, rather than a usage screen with a negative figure.
+  constexpr long kFixedBytes = kLessonTextBytes + 2 * kWordRowsBytes + 2 * kTextBlockBytes;
+  if (free < kFixedBytes) ShowMemoryMessage(ctx, free);
+  free -= kFixedBytes;
   st.blockCapacity = 0;
   while (st.blockCapacity < kMaxBlockCapacity && free >= kPairBytes) {
     free -= 2 * kTextBlockBytes;
     ++st.blockCapacity;
   }
+  st.freeBytes = free;
 
   const bool usage = std::any_of(st.argTable.begin(), st.argTable.end(),
                                  [](const std::string& a) { return !a.empty(); });

@@ -29,6 +29,7 @@ struct Settings {
   bool silentMode = false;
   bool keyboardOnly = false;  // option C
   int blockCapacity = 0;
+  long freeBytes = 0;  // free memory left once the working areas are reserved
   LessonFileSettings lessonFile;
 };
 
@@ -42,5 +43,9 @@ constexpr long kMinFreeMemory = 102431;
 // Runs the start-up on the context's platform. Ends the program (exit 0) with
 // the memory message or the usage screen.
 void RunStartup(Context& ctx);
+
+// Clears the screen, writes the memory message with the given free bytes and
+// ends the program with exit code 0.
+[[noreturn]] void ShowMemoryMessage(Context& ctx, long freeBytes);
 
 }  // namespace ombi

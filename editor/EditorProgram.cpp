@@ -9,11 +9,18 @@
 #include "shared/screen/Windows.h"
 
 namespace ombi {
+namespace {
+
+// The editor's own buffers need this much beyond the shared working areas.
+constexpr long kEditorMinFreeMemory = 1600;
+
+}  // namespace
 
 int RunEditorProgram(Platform& platform) {
   Context ctx(platform);
   InitMouseAndCursor(ctx);
   RunStartup(ctx);
+  if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
   SeedRandom(ctx);
   DefineEditorButtons(ctx);
   DrawMainFrame(ctx);

@@ -83,7 +83,9 @@ void ScriptedPlatform::Poll() {
 }
 
 void ScriptedPlatform::TakeSnapshots() {
-  while (!events_.empty() && events_.front().kind == ScriptEvent::Kind::Snapshot) {
+  // A snapshot after a wait shows the screen once that time has passed.
+  while (!events_.empty() && events_.front().kind == ScriptEvent::Kind::Snapshot &&
+         nowMs_ >= dueMs_) {
     Snapshot s = Current();
     s.label = events_.front().label;
     snapshots_.push_back(std::move(s));
@@ -111,6 +113,7 @@ bool ScriptedPlatform::DeliverOne() {
     ScriptEvent& e = events_.front();
     switch (e.kind) {
       case ScriptEvent::Kind::Snapshot:
+        if (nowMs_ < dueMs_) return false;  // held back by a wait
         TakeSnapshots();
         continue;
       case ScriptEvent::Kind::Wait:
@@ -181,7 +184,9 @@ bool ScriptedPlatform::WaitInput(int timeoutMs) {
 }
 
 void ScriptedPlatform::Delay(int ms) {
-  pollsWithoutWait_ = 0;
+  // Delays deliver nothing: a loop of delays and key checks that never
+  // waits would never see a key, so it counts as polling.
+  Poll();
   if (ms > 0) nowMs_ += ms;
 }
 

@@ -21,15 +21,12 @@ struct MenuItem {
 
 constexpr int kButtonSlots = 20;
 
+// The clock redraws when a fifth of a second has passed since its last redraw,
+// measured on the clock itself rather than by counting calls.
 struct ClockState {
-  uint32_t callCounter = 0;
-  uint32_t throttle = 2;
-  bool calibrating = true;
-  uint16_t lastReading = 0;
   uint8_t mode = 0;            // 0 time of day, 2 stopwatch running
   int32_t stopwatchStart = 0;  // seconds since midnight
-  long stopwatchDay = 0;       // days elapsed at the start, for runs across midnight
-  long lastRedrawCs = -1;      // time-based throttle: last redraw in hundredths
+  long lastRedrawCs = -1;      // last redraw, in hundredths since midnight
 };
 
 struct ScreenSaveState {
@@ -54,7 +51,6 @@ struct ScreenState {
   int heldCol = 1, heldRow = 1;
   ClockState clock;
   ScreenSaveState save;
-  // Stopwatch day counter: today's days since an epoch, for midnight runs.
 };
 
 }  // namespace ombi

@@ -79,6 +79,8 @@ extern "C" void RecordSignal(int sig) {
 extern "C" void FatalSignal(int sig) {
   if (gFatal.armed) {
     [[maybe_unused]] ssize_t n = write(gFatal.outFd, kRestoreSequence, sizeof kRestoreSequence - 1);
+    // Keys and mouse reports the program never read would reach the shell.
+    tcflush(gFatal.inFd, TCIFLUSH);
     tcsetattr(gFatal.inFd, TCSANOW, &gFatal.saved);
   }
   // The handler was installed to reset itself: this raise ends the program
@@ -340,8 +342,9 @@ void TerminalPlatform::ReadInput() {
         continue;
       }
     }
-    // End of input or an error: the terminal is gone.
+    // End of input or an error: the terminal is gone, and its mouse with it.
     inputClosed_ = true;
+    mouseButtons_ = 0;
     if (!ending_) HangUp(SIGHUP);
     return;
   }
@@ -387,7 +390,9 @@ bool TerminalPlatform::WaitInput(int timeoutMs) {
     int n = 0;
     if (active_ && !inputClosed_) p[n++] = {opt_.inFd, POLLIN, 0};
     if (gPipe[0] >= 0 && savedActions_) p[n++] = {gPipe[0], POLLIN, 0};
-    if (n == 0 && wait < 0) return false;  // nothing could ever arrive
+    // With the terminal gone (a hang-up handler still running) nothing can
+    // arrive: a wait for ever would never end.
+    if (wait < 0 && (!active_ || inputClosed_)) return false;
     poll(p, static_cast<nfds_t>(n), wait);
     HandleSignals();
     ReadInput();

@@ -11,6 +11,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/Scoring.h"
+#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "student/StudentScreens.h"
 

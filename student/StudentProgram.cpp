@@ -11,6 +11,7 @@
 #include "student/BestScores.h"
 #include "student/ExerciseRunner.h"
 #include "student/LessonChoice.h"
+#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentScreens.h"

@@ -10,6 +10,7 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/ScreenSave.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {

@@ -8,6 +8,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {

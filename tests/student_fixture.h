@@ -15,6 +15,7 @@
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "tests/temp_dir_test.h"
 

@@ -5,6 +5,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "student/StudentScreens.h"
 

@@ -12,6 +12,7 @@
 #include "shared/text/Dictionary.h"
 #include "shared/text/SplitText.h"
 #include "shared/text/WriteWord.h"
+#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {

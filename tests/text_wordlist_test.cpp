@@ -9,6 +9,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/text/Dictionary.h"
 #include "shared/text/WordListScreen.h"
+#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {

@@ -6,6 +6,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/LessonChoice.h"
+#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentScreens.h"

@@ -23,17 +23,11 @@ void WaitContinue(Context& ctx);
 void WaitAndClear(Context& ctx);
 void HoldCursor(Context& ctx, bool keep);
 
-// The thirteen buttons of the student program and the viewer.
-void DefineStudentButtons(Context& ctx);
-
 // Empties the keyboard buffer.
 void DropWaitingKeys(Context& ctx);
 
-// Button slots of the student program and the viewer.
-namespace button {
-constexpr int kLesson = 1, kResume = 2, kContinue = 3, kExercise = 4, kEnd = 5, kEnter = 6,
-              kStudent = 7, kStart = 8, kExerciseDown = 9, kWorkArea = 10, kDetail = 11,
-              kScores = 12, kGlobal = 13;
-}
+// Every program's slot 6 is the " [ENTREE]" button at (65, 23) with the
+// Enter key, which the pauses offer.
+constexpr int kEnterButton = 6;
 
 }  // namespace ombi

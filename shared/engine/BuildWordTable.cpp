@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "shared/Context.h"
 #include "shared/engine/ReadTextLine.h"
-#include "shared/platform/Cp850.h"
+#include "shared/lesson/Startup.h"
 #include "shared/text/CharClasses.h"
 #include "shared/text/Dictionary.h"
 
@@ -23,25 +22,6 @@ bool BeginsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; 
 void AppendTitle(std::string& title, std::string_view part) {
   const std::size_t room = kTextMax > title.size() ? kTextMax - title.size() : 0;
   title.append(part.substr(0, std::min(part.size(), room)));
-}
-
-// The memory message of the start-up, for a text with more titled blocks
-// than the word table can hold.
-void StopWithMemoryMessage(Context& ctx) {
-  TextScreen& s = ctx.Scr();
-  s.Window(1, 1, kScreenCols, kScreenRows);
-  s.SetAttr(0x07);  // the colours of the start, not those of the exercise
-  s.ClrScr();
-  const std::vector<std::string> lines{
-      Cp("Mémoire insuffisante (") + std::to_string(ctx.platform.FreeMemory()) + " octets libres)",
-      std::string(40, '_'), ""};
-  for (const auto& l : lines) {
-    s.Write(l);
-    s.Write("\r\n");
-  }
-  if (s.Shape().Hidden()) s.SetShape(ctx.screen.savedShape);
-  ctx.platform.KeepScreenOnExit();
-  ctx.platform.Exit(0);
 }
 
 }  // namespace
@@ -142,7 +122,8 @@ BuildReport FillWordTable(Context& ctx) {
 }
 
 void BuildWordTable(Context& ctx) {
-  if (FillWordTable(ctx).TooManyBlocks()) StopWithMemoryMessage(ctx);
+  // More titled blocks than the word table holds: the start-up's memory message.
+  if (FillWordTable(ctx).TooManyBlocks()) ShowMemoryMessage(ctx, ctx.platform.FreeMemory());
 }
 
 }  // namespace ombi

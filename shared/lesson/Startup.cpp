@@ -25,6 +25,7 @@ void WriteLine(Context& ctx, const std::string& line) {
 [[noreturn]] void StopWithText(Context& ctx, const std::vector<std::string>& lines) {
   TextScreen& s = ctx.Scr();
   s.Window(1, 1, kScreenCols, kScreenRows);
+  s.SetAttr(0x07);  // the screen's colours at start, whatever was drawn since
   s.ClrScr();
   for (const auto& l : lines) WriteLine(ctx, l);
   // The cursor keeps the shape it had at start; it only has to be visible.

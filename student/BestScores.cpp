@@ -296,9 +296,13 @@ void UpdateBestScores(StudentContext& ctx) {
     }
     if (!placed && (place == 0 || total > ReadScoreEntry(line, place).total)) {
       ShowMessage(ctx, "Bravo ! Votre classe : ");
-      uint16_t helpCount = 0;
-      TakeAnswer(ctx, ' ', ' ', cls, kMessageRow, kMessageCol + 23, kRoleInverse, kRoleInverse, 3,
-                 help::kNone, 0, NoBlock(), "", helpCount, true);
+      TakeAnswer(ctx,
+                 {.col = kMessageCol + 23,
+                  .row = kMessageRow,
+                  .maxLength = 3,
+                  .fieldRole = kRoleInverse,
+                  .exitRole = kRoleInverse},
+                 cls);
       EnterWorkArea(ctx);
       cls = PadTo(cls, 3);
       WriteEntryAt(line, newcomerSlot, name, cls, total, today);

@@ -97,10 +97,13 @@ void SelectStudent(StudentContext& ctx, std::string& name) {
   for (;;) {
     ShowMessage(ctx, prompt);
     std::string typed;
-    uint16_t helpCount = 0;
-    TakeAnswer(ctx, ' ', ' ', typed, kMessageRow, kMessageCol + static_cast<int>(prompt.size()),
-               kRoleInverse, kRoleInverse, static_cast<int>(kStudentNameWidth), help::kNone, 0,
-               NoBlock(), "", helpCount, true);
+    TakeAnswer(ctx,
+               {.col = kMessageCol + static_cast<int>(prompt.size()),
+                .row = kMessageRow,
+                .maxLength = static_cast<int>(kStudentNameWidth),
+                .fieldRole = kRoleInverse,
+                .exitRole = kRoleInverse},
+               typed);
     typed = TrimBlanks(typed);
     if (typed.empty()) continue;
     typed = UpperWord(typed).substr(0, kStudentNameWidth);

@@ -48,7 +48,8 @@ struct BurstRun {
   bool usedUp = false;
 };
 
-BurstRun TypeBurst(std::string burst, Script after, int helpKind = help::kNone, int lead = 0) {
+BurstRun TypeBurst(std::string burst, Script after, HelpKind helpKind = HelpKind::kNone,
+                   int lead = 0) {
   BurstRun r;
   BurstPlatform p(std::move(after), std::move(burst));
   p.Run([&](Platform& pl) {
@@ -60,8 +61,8 @@ BurstRun TypeBurst(std::string burst, Script after, int helpKind = help::kNone, 
     WriteAt(ctx, 1, 3, "le chat noir");  // the model a cover hides
     uint16_t counter = 0;
     p.Arm();
-    TakeAnswer(ctx, ' ', ' ', r.answer, 12, 1, kRoleNormal, kRoleNormal, 40, helpKind, lead,
-               NoBlock(), "", counter, true);
+    TakeAnswer(ctx, {.col = 1, .row = 12, .maxLength = 40, .helpKind = helpKind, .coverLead = lead},
+               r.answer, counter);
     r.flags = ctx.answer;
     return 0;
   });
@@ -104,7 +105,7 @@ TEST(AnswerBurst, KeysTypedWhileTheCoverIsDrawnAreStillDropped) {
   // End draws the cover cell by cell up to the end of the text; the z typed
   // during those pauses is dropped, the burst's own keys are not.
   const std::string burst = std::string("abc\0\x47x\0\x4Fy", 9);  // abc Home x End y
-  const BurstRun r = TypeBurst(burst, Script().Type("z").Key("Enter"), help::kCover, 0);
+  const BurstRun r = TypeBurst(burst, Script().Type("z").Key("Enter"), HelpKind::kCover, 0);
   EXPECT_FALSE(r.usedUp);
   EXPECT_EQ(r.answer, "xabcy");
   EXPECT_TRUE(r.flags.confirmed);

@@ -15,13 +15,15 @@ struct Outcome {
   uint8_t exitAttr = 0, fieldAttr = 0;
 };
 
-struct FieldArgs {
-  char fill = ' ', mode = ' ';
+// A field of ten at (10, 5) and the answer passed in.
+struct FieldArgs : FieldSpec {
+  FieldArgs()
+      : FieldSpec{.col = 10,
+                  .row = 5,
+                  .maxLength = 10,
+                  .fieldRole = kRoleInverse,
+                  .exitRole = kRoleHighlight} {}
   std::string answer;
-  int row = 5, col = 10, fieldRole = kRoleInverse, exitRole = kRoleHighlight, maxLength = 10;
-  int helpKind = help::kNone, helpParam = 0;
-  std::string expected;
-  bool insert = true;
 };
 
 std::unique_ptr<BusyTypingPlatform> Field(Script script, const FieldArgs& f, Outcome& out,
@@ -32,9 +34,7 @@ std::unique_ptr<BusyTypingPlatform> Field(Script script, const FieldArgs& f, Out
         out.answer = f.answer;
         out.exitAttr = RoleAttr(ctx, f.exitRole);
         out.fieldAttr = RoleAttr(ctx, f.fieldRole);
-        TakeAnswer(ctx, f.fill, f.mode, out.answer, f.row, f.col, f.fieldRole, f.exitRole,
-                   f.maxLength, f.helpKind, f.helpParam, NoBlock(), f.expected, out.counter,
-                   f.insert);
+        TakeAnswer(ctx, f, out.answer, out.counter);
         out.flags = ctx.answer;
       },
       std::move(args));
@@ -45,7 +45,7 @@ FieldArgs FixedField(std::string answer, char fill = '_') {
   f.fill = fill;
   f.maxLength = static_cast<int>(answer.size());
   f.answer = std::move(answer);
-  f.insert = false;
+  f.fixed = true;
   return f;
 }
 
@@ -95,7 +95,7 @@ TEST(AnswerField, VowelModeFilters) {
   for (const Case& c : cases) {
     Outcome out;
     FieldArgs f = c.fixed ? FixedField("___") : FieldArgs{};
-    f.mode = 'O';
+    f.mode = FieldMode::kVowels;
     auto p = Field(Script().Type(c.typed).Key("Enter"), f, out);
     EXPECT_EQ(out.answer, c.answer) << c.typed;
     EXPECT_EQ(p->Bells(), c.bells) << c.typed;
@@ -110,11 +110,11 @@ TEST(AnswerField, ModeFiltersByClass) {
   const Case cases[] = {
       {'A', "a1b-Y", "abY"}, {'N', "abyc", "byc"}, {'Z', "ab c", " "},
       {'X', "ab", ""},       {' ', "a1-", "a1-"},
-  };
+  };  // X: a mode character of no known filter
   for (const Case& c : cases) {
     Outcome out;
     FieldArgs f;
-    f.mode = c.mode;
+    f.mode = static_cast<FieldMode>(c.mode);
     Field(Script().Type(c.typed).Key("Enter"), f, out);
     EXPECT_EQ(out.answer, c.answer) << c.mode;
   }
@@ -227,13 +227,14 @@ TEST(AnswerField, LongWordOnALaterLineIsCutAtColumn78) {
   // 150 letters runs over lines 1 and 2.
   Outcome out;
   const std::string word(150, 'x');
-  auto p = RunAnswer(Script().Snap("start").Key("End").Type("y").Snap("end").Key("Enter"),
-                     [&](Context& ctx) {
-                       EnterWorkArea(ctx);
-                       out.answer = "abc " + word;
-                       TakeAnswer(ctx, '.', ' ', out.answer, 5, 1, kRoleInverse, kRoleNormal, 200,
-                                  help::kNone, 0, NoBlock(), "", out.counter, true);
-                     });
+  auto p = RunAnswer(
+      Script().Snap("start").Key("End").Type("y").Snap("end").Key("Enter"), [&](Context& ctx) {
+        EnterWorkArea(ctx);
+        out.answer = "abc " + word;
+        TakeAnswer(ctx,
+                   {.col = 1, .row = 5, .maxLength = 200, .fill = '.', .fieldRole = kRoleInverse},
+                   out.answer);
+      });
   EXPECT_EQ(out.answer, "abc " + word + "y");
   ASSERT_EQ(p->Snapshots().size(), 2u);
   const Snapshot& s = p->Snapshots()[0];
@@ -257,8 +258,7 @@ TEST(AnswerField, LinesBreakAtBlanksAndPunctuation) {
   auto p = RunAnswer(Script().Snap("start").Key("Enter"), [&](Context& ctx) {
     EnterWorkArea(ctx);
     out.answer = first;
-    TakeAnswer(ctx, ' ', ' ', out.answer, 5, 1, kRoleInverse, kRoleNormal, 155, help::kNone, 0,
-               NoBlock(), "", out.counter, true);
+    TakeAnswer(ctx, {.col = 1, .row = 5, .maxLength = 155, .fieldRole = kRoleInverse}, out.answer);
   });
   const Snapshot& s = p->Snapshots()[0];
   EXPECT_EQ(s.Text(2, 7, 78), std::string(70, 'a') + std::string(8, ' '));
@@ -275,8 +275,8 @@ TEST(AnswerField, UpAndDownMoveByScreenLines) {
       [&](Context& ctx) {
         EnterWorkArea(ctx);
         out.answer = start;
-        TakeAnswer(ctx, ' ', ' ', out.answer, 5, 1, kRoleInverse, kRoleNormal, 155, help::kNone, 0,
-                   NoBlock(), "", out.counter, true);
+        TakeAnswer(ctx, {.col = 1, .row = 5, .maxLength = 155, .fieldRole = kRoleInverse},
+                   out.answer);
       });
   // Down from column 5 lands before the fifth b, Up from column 6 before the
   // sixth a, and Down below the last line at the end.
@@ -290,7 +290,7 @@ TEST(AnswerField, UpAndDownMoveByScreenLines) {
 TEST(AnswerField, ModeZClicksSplitAndJoinWords) {
   Outcome out;
   FieldArgs f;
-  f.mode = 'Z';
+  f.mode = FieldMode::kBlanks;
   f.answer = "lechat";
   f.maxLength = 20;
   // The field starts at column 10: "c" is at column 12.
@@ -326,7 +326,7 @@ TEST(AnswerField, ModeZDeletesOnlyBlanks) {
   for (const Case& c : cases) {
     Outcome out;
     FieldArgs f;
-    f.mode = 'Z';
+    f.mode = FieldMode::kBlanks;
     f.answer = Cp(c.start);
     Field(Script().Key(c.key).Key("Enter"), f, out);
     EXPECT_EQ(out.answer, c.answer) << c.start << " " << c.key;
@@ -353,7 +353,7 @@ TEST(AnswerField, ClicksMoveTheCursorAndLeaveAFixedField) {
 TEST(AnswerField, F2GivesTheAnswerBackForAReview) {
   Outcome out;
   FieldArgs f;
-  f.helpKind = help::kPartReview;
+  f.helpKind = HelpKind::kPartReview;
   f.answer = "abc";
   f.maxLength = 20;
   Field(Script().Key("End").Key("Left").Key("F2"), f, out);
@@ -364,18 +364,36 @@ TEST(AnswerField, F2GivesTheAnswerBackForAReview) {
   EXPECT_EQ(p->Bells(), 1);  // F2 means nothing in other fields
 }
 
+TEST(AnswerField, AReviewedAnswerTakesUpWhereItWasLeft) {
+  std::string answer = std::string("\x02") + Cp("ab█c");
+  ASSERT_TRUE(ReviewAsked(answer));
+  EXPECT_EQ(answer, Cp("ab█c"));
+  std::string plain = "abc";
+  EXPECT_FALSE(ReviewAsked(plain));
+  EXPECT_EQ(plain, "abc");
+  // Passed again as it stands, the cursor is back before the c.
+  Outcome out;
+  FieldArgs f;
+  f.helpKind = HelpKind::kPartReview;
+  f.answer = answer;
+  f.maxLength = 20;
+  Field(Script().Type("X").Key("Enter"), f, out);
+  EXPECT_EQ(out.answer, "abXc");
+  EXPECT_TRUE(out.flags.confirmed);
+}
+
 TEST(AnswerField, CoverHidesTheModelAsTheCursorAdvances) {
   Outcome out;
   uint8_t inverse = 0, normal = 0;
-  auto p = RunAnswer(Script().Type("a").Snap("one").Type("bc").Snap("three").Key("Enter"),
-                     [&](Context& ctx) {
-                       inverse = RoleAttr(ctx, kRoleInverse);
-                       normal = RoleAttr(ctx, kRoleNormal);
-                       WriteAt(ctx, 1, 3, "le chat noir");
-                       out.answer = "";
-                       TakeAnswer(ctx, ' ', ' ', out.answer, 12, 1, kRoleNormal, kRoleNormal, 40,
-                                  help::kCover, 0, NoBlock(), "", out.counter, true);
-                     });
+  auto p = RunAnswer(
+      Script().Type("a").Snap("one").Type("bc").Snap("three").Key("Enter"), [&](Context& ctx) {
+        inverse = RoleAttr(ctx, kRoleInverse);
+        normal = RoleAttr(ctx, kRoleNormal);
+        WriteAt(ctx, 1, 3, "le chat noir");
+        out.answer = "";
+        TakeAnswer(ctx, {.col = 1, .row = 12, .maxLength = 40, .helpKind = HelpKind::kCover},
+                   out.answer, out.counter);
+      });
   EXPECT_EQ(out.answer, "abc");
   ASSERT_EQ(p->Snapshots().size(), 2u);
   const Snapshot& one = p->Snapshots()[0];
@@ -400,8 +418,9 @@ TEST(AnswerField, CoverWithALeadIsDrawnCellByCell) {
     WriteAt(ctx, 1, 3, "le chat noir");
     before = static_cast<ScriptedPlatform&>(ctx.platform).ElapsedMs();
     out.answer = "hello";
-    TakeAnswer(ctx, ' ', ' ', out.answer, 12, 1, kRoleNormal, kRoleNormal, 40, help::kCover, 3,
-               NoBlock(), "", out.counter, true);
+    TakeAnswer(ctx,
+               {.col = 1, .row = 12, .maxLength = 40, .helpKind = HelpKind::kCover, .coverLead = 3},
+               out.answer, out.counter);
   });
   EXPECT_EQ(out.answer, "hello");
   ASSERT_EQ(p->atDelays.size(), 3u);

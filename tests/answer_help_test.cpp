@@ -28,10 +28,20 @@ void SetWorkingWord(Context& ctx, std::string_view expected, std::string_view wo
   t.work.rows[1].words[1] = std::string(working);
 }
 
-void HelpField(Context& ctx, int kind, std::string& answer, uint16_t& counter,
-               std::string_view expected = "", bool insert = true, int param = 1) {
-  TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 10, kind, param, NoBlock(),
-             expected, counter, insert);
+void HelpField(Context& ctx, HelpKind kind, std::string& answer, uint16_t& counter,
+               std::string_view expected = "", bool fixed = false) {
+  TakeAnswer(ctx,
+             {.col = 10,
+              .row = 5,
+              .maxLength = 10,
+              .fill = '_',
+              .fieldRole = kRoleInverse,
+              .exitRole = kRoleHighlight,
+              .fixed = fixed,
+              .helpKind = kind,
+              .blockNumber = 1,
+              .expected = std::string(expected)},
+             answer, counter);
 }
 
 TEST(AnswerHelp, LetterAtCursor) {
@@ -51,8 +61,18 @@ TEST(AnswerHelp, LetterAtCursor) {
     auto p = RunAnswer(Script().Key("F1").Snap("help").Type("hat"), [&](Context& ctx) {
       bright = RoleAttr(ctx, kRoleBright);
       answer = c.answer;
-      TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 4,
-                 help::kLetterAtCursor, 1, NoBlock(), "chat", counter, false);
+      TakeAnswer(ctx,
+                 {.col = 10,
+                  .row = 5,
+                  .maxLength = 4,
+                  .fill = '_',
+                  .fieldRole = kRoleInverse,
+                  .exitRole = kRoleHighlight,
+                  .fixed = true,
+                  .helpKind = HelpKind::kLetterAtCursor,
+                  .blockNumber = 1,
+                  .expected = "chat"},
+                 answer, counter);
       flags = ctx.answer;
     });
     EXPECT_FALSE(p->ScriptUsedUp()) << c.answer;
@@ -73,8 +93,18 @@ TEST(AnswerHelp, LetterAtCursorPastTheExpectedAnswerDoesNothing) {
   AnswerState flags;
   auto p = RunAnswer(Script().Key("F1").Snap("help").Type("cd"), [&](Context& ctx) {
     answer = Cp("ab█__");
-    TakeAnswer(ctx, '_', ' ', answer, 5, 10, kRoleInverse, kRoleHighlight, 4, help::kLetterAtCursor,
-               1, NoBlock(), "ab", counter, false);
+    TakeAnswer(ctx,
+               {.col = 10,
+                .row = 5,
+                .maxLength = 4,
+                .fill = '_',
+                .fieldRole = kRoleInverse,
+                .exitRole = kRoleHighlight,
+                .fixed = true,
+                .helpKind = HelpKind::kLetterAtCursor,
+                .blockNumber = 1,
+                .expected = "ab"},
+               answer, counter);
     flags = ctx.answer;
   });
   EXPECT_EQ(answer, "abcd");
@@ -90,10 +120,10 @@ TEST(AnswerHelp, LetterAndEndConfirmsOnlyThroughF1) {
   AnswerState byHelp, byEnter;
   RunAnswer(Script().Key("F1").Key("Enter"), [&](Context& ctx) {
     answer = "___";
-    HelpField(ctx, help::kLetterAndEnd, answer, counter, "abc", false);
+    HelpField(ctx, HelpKind::kLetterAndEnd, answer, counter, "abc", true);
     byHelp = ctx.answer;
     std::string other = "___";
-    HelpField(ctx, help::kLetterAndEnd, other, counter, "abc", false);
+    HelpField(ctx, HelpKind::kLetterAndEnd, other, counter, "abc", true);
     byEnter = ctx.answer;
   });
   EXPECT_EQ(answer, "a__");
@@ -110,7 +140,7 @@ TEST(AnswerHelp, ShowAnswerForASecondAndDropKeysTypedMeanwhile) {
   auto p = RunAnswer(Script().Key("F1").Type("z"), [&](Context& ctx) {
     bright = RoleAttr(ctx, kRoleBright);
     answer = "ab";
-    HelpField(ctx, help::kShowAnswer, answer, counter, "le chat");
+    HelpField(ctx, HelpKind::kShowAnswer, answer, counter, "le chat");
     flags = ctx.answer;
     EXPECT_FALSE(ctx.platform.KeyWaiting());
   });
@@ -132,7 +162,7 @@ TEST(AnswerHelp, PlaceLetterChargesAWordFinishedByHelpItsLength) {
     uint16_t counter = 0;
     for (int i = 0; i < 4; ++i) {
       std::string answer;
-      HelpField(ctx, help::kPlaceLetter, answer, counter);
+      HelpField(ctx, HelpKind::kPlaceLetter, answer, counter);
       words.push_back(ctx.text.table.work.rows[1].words[1]);
       counts.push_back(counter);
       perWord.push_back(ctx.answer.wordHelpCount);
@@ -189,8 +219,14 @@ TEST(AnswerHelp, PairsHelpShowsTheWordsNotFound) {
       pairs.Entry(2) = {"chat", "chien", c.allFound};
       pairs.Entry(3) = {"jour", "nuit", true};
       before = static_cast<ScriptedPlatform&>(ctx.platform).ElapsedMs();
-      TakeAnswer(ctx, '_', ' ', answer, 20, 1, kRoleInverse, kRoleNormal, 2, help::kPairs, 0,
-                 NoBlock(), "", counter, true);
+      TakeAnswer(ctx,
+                 {.col = 1,
+                  .row = 20,
+                  .maxLength = 2,
+                  .fill = '_',
+                  .fieldRole = kRoleInverse,
+                  .helpKind = HelpKind::kPairs},
+                 answer, counter);
     });
     EXPECT_EQ(counter, 1);
     ASSERT_EQ(p->atDelays.size(), 1u);
@@ -207,8 +243,14 @@ TEST(AnswerHelp, PairsHelpWrapsBeforeColumn78) {
     pairs.count = 2;
     pairs.Entry(1) = {"a", std::string(20, 'x'), false};
     pairs.Entry(2) = {"b", "chien", false};
-    TakeAnswer(ctx, '_', ' ', answer, 5, 55, kRoleInverse, kRoleNormal, 5, help::kPairs, 0,
-               NoBlock(), "", counter, true);
+    TakeAnswer(ctx,
+               {.col = 55,
+                .row = 5,
+                .maxLength = 5,
+                .fill = '_',
+                .fieldRole = kRoleInverse,
+                .helpKind = HelpKind::kPairs},
+               answer, counter);
   });
   const Snapshot& s = p->atDelays.at(0);
   EXPECT_EQ(s.Text(55, 5, 21), std::string(20, 'x') + " ");
@@ -233,8 +275,10 @@ TEST(AnswerHelp, PartHelpClearsDownToRow20Only) {
       bright = RoleAttr(ctx, kRoleBright);
       for (int r = 1; r <= 24; ++r) WriteAt(ctx, 1, r, "ligne");
       const TextBlock part = OneSentence(ctx, "le chat dort.");
-      TakeAnswer(ctx, ' ', ' ', answer, c.row, 1, kRoleNormal, kRoleNormal, 40, help::kPart, 0,
-                 part, "", counter, true);
+      TakeAnswer(
+          ctx,
+          {.col = 1, .row = c.row, .maxLength = 40, .helpKind = HelpKind::kPart, .block = &part},
+          answer, counter);
       flags = ctx.answer;
     });
     EXPECT_EQ(counter, 1);

@@ -27,7 +27,7 @@ struct Result {
   uint8_t bright = 0, alert = 0, normal = 0;
 };
 
-Result RunFields(Script script, const Fields& f, char mode = ' ') {
+Result RunFields(Script script, const Fields& f, FieldMode mode = FieldMode::kAny) {
   Result r;
   r.p = RunAnswer(std::move(script), [&](Context& ctx) {
     r.bright = RoleAttr(ctx, kRoleBright);

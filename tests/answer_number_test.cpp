@@ -28,7 +28,7 @@ TEST(AnswerNumber, TypedNumbers) {
     uint8_t highlight = 0;
     auto p = RunAnswer(c.script, [&](Context& ctx) {
       highlight = RoleAttr(ctx, kRoleHighlight);
-      TakeNumber(ctx, number, 4, 30, kRoleInverse, 9, counter);
+      TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter);
     });
     EXPECT_FALSE(p->ScriptUsedUp()) << c.name;
     EXPECT_EQ(number, c.number) << c.name;
@@ -49,7 +49,7 @@ TEST(AnswerNumber, EscapeKeepsTheNumber) {
   uint16_t counter = 0;
   bool escaped = false;
   RunAnswer(Script().Type("4").Key("Esc"), [&](Context& ctx) {
-    TakeNumber(ctx, number, 4, 30, kRoleInverse, 9, counter);
+    TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter);
     escaped = ctx.answer.escaped;
   });
   EXPECT_TRUE(escaped);
@@ -61,7 +61,7 @@ TEST(AnswerNumber, WriteAtKeepsTheCallersColours) {
     const uint8_t highlight = RoleAttr(ctx, kRoleHighlight);
     SetColourRole(ctx, kRoleAlert);
     const uint8_t before = ctx.Scr().Attr();
-    WriteAt(ctx, "42", 7, 3, kRoleHighlight);
+    WriteAt(ctx, 3, 7, "42", kRoleHighlight);
     EXPECT_EQ(ctx.Scr().GetCell(3, 7).ch, '4');
     EXPECT_EQ(ctx.Scr().GetCell(4, 7).attr, highlight);
     EXPECT_EQ(ctx.Scr().Attr(), before);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/answer/TakeAnswer.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
@@ -27,23 +28,20 @@ struct FieldLine {
 // edge; nothing scrolls, and what falls below the window is dropped.
 void PutRun(Context& ctx, int x, int y, std::string_view text);
 
-struct AnswerField {
-  AnswerField(Context& c, std::string& a, uint16_t& counter) : ctx(c), answer(a), help(counter) {}
+// The description passed in, with maxLength made a count of cells and fixed
+// also set for the helps that need a fixed field.
+struct AnswerField : FieldSpec {
+  AnswerField(Context& c, const FieldSpec& spec, std::string& a, uint16_t& counter)
+      : FieldSpec(spec), ctx(c), answer(a), help(counter) {}
 
   Context& ctx;
   std::string& answer;
   uint16_t& help;
-  char fill = ' ', mode = ' ';
-  int row = 1, col = 1;
-  int fieldRole = 0, exitRole = 0;
-  int maxLength = 1;
-  int helpKind = 0, helpParam = 0;
   std::unique_ptr<TextBlock> blockCopy;  // helps 1, 11 and 15 only
-  std::string expected;
-  bool insert = true, fixed = false;
+  bool insert = true;
   int pos = 1;                 // cursor position in the answer, from 1
   int curCol = 1, curRow = 1;  // its screen place
-  int coverLead = 0, covered = 0;
+  int covered = 0;
   bool done = false;
   bool pendingEnter = false;  // a help has just run: the next event is Enter
   bool fromMouse = false;     // the current event is a click

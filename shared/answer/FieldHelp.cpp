@@ -27,14 +27,14 @@ void RevealAtCursor(AnswerField& f) {
     ++f.pos;
     f.Redraw();
   }
-  if (f.helpKind == help::kLetterAndEnd) f.ctx.answer.confirmed = true;
+  if (f.helpKind == HelpKind::kLetterAndEnd) f.ctx.answer.confirmed = true;
 }
 
 // Kind 5: the expected number replaces the answer.
 void PutExpectedNumber(AnswerField& f) {
   int typed = 0;
-  if (!ReadFieldNumber(f.answer, typed) || typed != f.helpParam) ++f.help;
-  f.answer = RightAligned(f.helpParam, f.maxLength);
+  if (!ReadFieldNumber(f.answer, typed) || typed != f.expectedNumber) ++f.help;
+  f.answer = RightAligned(f.expectedNumber, f.maxLength);
 }
 
 // Kind 6: the expected answer over the field for a second.
@@ -52,35 +52,35 @@ void AnswerField::RunHelp() {
   SetColourRole(ctx, kRoleBright);
   SetCursor(ctx, false, false);
   switch (helpKind) {
-    case help::kPart:
-    case help::kPartRun:
-    case help::kPartReview:
-      ShowPartHelp(ctx, row, col, blockCopy ? *blockCopy : NoBlock(), help);
+    case HelpKind::kPart:
+    case HelpKind::kPartRun:
+    case HelpKind::kPartReview:
+      ShowPartHelp(ctx, col, row, *blockCopy, help);
       break;
-    case help::kRevealLetter:
-      RevealLetterHelp(ctx, helpParam, help);
+    case HelpKind::kRevealLetter:
+      RevealLetterHelp(ctx, blockNumber, help);
       break;
-    case help::kPairs:
-      ShowPairsHelp(ctx, row, col, help);
+    case HelpKind::kPairs:
+      ShowPairsHelp(ctx, col, row, help);
       break;
-    case help::kLetterAtCursor:
-    case help::kLetterAndEnd:
+    case HelpKind::kLetterAtCursor:
+    case HelpKind::kLetterAndEnd:
       RevealAtCursor(*this);
       break;
-    case help::kNumber:
+    case HelpKind::kNumber:
       PutExpectedNumber(*this);
       break;
-    case help::kShowAnswer:
+    case HelpKind::kShowAnswer:
       ShowExpectedAnswer(*this);
       break;
-    case help::kPlaceLetter:
-      PlaceLetterHelp(ctx, helpParam, help);
+    case HelpKind::kPlaceLetter:
+      PlaceLetterHelp(ctx, blockNumber, help);
       break;
     default:  // no help, and the dictation's cover
       break;
   }
   SetColourRole(ctx, fieldRole);
-  if (helpKind != help::kLetterAtCursor) {
+  if (helpKind != HelpKind::kLetterAtCursor) {
     // Keys typed during the help are dropped; the field ends as if confirmed.
     DropWaitingKeys(ctx);
     burst.clear();

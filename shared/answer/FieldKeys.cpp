@@ -10,22 +10,21 @@ namespace ombi {
 namespace {
 
 // The mode character's filter (the blank mode takes everything).
-bool PassesMode(char mode, char c) {
+bool PassesMode(FieldMode mode, char c) {
   const bool y = YLetters.Has(c), blank = c == ' ';
   switch (mode) {
-    case ' ':
+    case FieldMode::kAny:
       return true;
-    case 'A':
+    case FieldMode::kLetters:
       return Consonants.Has(c) || Vowels.Has(c) || blank || y;
-    case 'O':
+    case FieldMode::kVowels:
       return Vowels.Has(c) || blank || y;
-    case 'N':
+    case FieldMode::kConsonants:
       return Consonants.Has(c) || blank || y;
-    case 'Z':
+    case FieldMode::kBlanks:
       return blank;
-    default:
-      return false;
   }
+  return false;  // a mode character of no known filter takes nothing
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void AnswerField::TakeCharacter(uint8_t c) {
   const int len = Length();
   bool taken = insert ? len < maxLength : len <= maxLength;
   if (c == ' ')
-    taken = taken && (!fixed || helpKind == help::kPairs || helpKind == help::kShowAnswer);
+    taken = taken && (!fixed || helpKind == HelpKind::kPairs || helpKind == HelpKind::kShowAnswer);
   else
     taken = taken && c >= 33;
   taken = taken && PassesMode(mode, static_cast<char>(c));
@@ -57,7 +56,7 @@ void AnswerField::TakeCharacter(uint8_t c) {
 
 void AnswerField::Backspace() {
   if (pos == 1) return;
-  if (mode == 'Z' && At(pos - 1) != ' ') return;  // only blanks can be taken out
+  if (mode == FieldMode::kBlanks && At(pos - 1) != ' ') return;  // only blanks can be taken out
   answer.erase(pos - 2, 1);
   if (fixed) answer += fill;  // a fixed field keeps its length
   --pos;
@@ -70,7 +69,7 @@ void AnswerField::Command(uint8_t scan) {
       RunHelp();
       return;
     case scan::kF2:
-      if (helpKind != help::kPartReview) break;
+      if (helpKind != HelpKind::kPartReview) break;
       answer.insert(answer.begin() + (pos - 1), kCursorMark);
       answer.insert(answer.begin(), kReviewMark);
       done = true;
@@ -107,13 +106,13 @@ void AnswerField::Command(uint8_t scan) {
       }
       return;
     case scan::kIns:
-      if (mode == 'Z') return;
+      if (mode == FieldMode::kBlanks) return;
       insert = !insert;
       ShowTextCursor();
       return;
     case scan::kDel:
-      if (pos > Length() || mode == 'A') return;
-      if (mode == 'Z' && At(pos) != ' ') return;
+      if (pos > Length() || mode == FieldMode::kLetters) return;
+      if (mode == FieldMode::kBlanks && At(pos) != ' ') return;
       answer.erase(pos - 1, 1);
       if (fixed) answer += fill;
       Redraw();

@@ -30,7 +30,7 @@ void PutRun(Context& ctx, int x, int y, std::string_view text) {
 int AnswerField::LineEnd(int p, int x) const {
   int i = p + kLineWidth - x;  // the last position that fits
   const int len = Length();
-  if (mode == 'Z') return std::min(i, len);  // words are cut anywhere
+  if (mode == FieldMode::kBlanks) return std::min(i, len);  // words are cut anywhere
   if (len < i) return len;
   for (int j = i; j >= p; --j)
     if (Breaks.Has(At(j))) return j;
@@ -96,7 +96,7 @@ void AnswerField::Redraw() {
   }
   for (; n <= last; ++n) fillAfter(n, 1, row + n);
   ScreenPlace(pos, curCol, curRow);
-  if (helpKind == 99) UpdateCover();
+  if (helpKind == HelpKind::kCover) UpdateCover();
   ctx.Scr().GotoXY(curCol, curRow);
 }
 

@@ -9,12 +9,12 @@ namespace ombi {
 struct Context;
 
 // Kinds 1, 11 and 15: the block shown at the field for a second.
-void ShowPartHelp(Context& ctx, int row, int col, const TextBlock& block, uint16_t& counter);
+void ShowPartHelp(Context& ctx, int col, int row, const TextBlock& block, uint16_t& counter);
 // Kind 2: the first wrong letter of the working text put right.
 void RevealLetterHelp(Context& ctx, int blockNumber, uint16_t& counter);
 // Kind 12: the first misplaced letter of the working text moved into place.
 void PlaceLetterHelp(Context& ctx, int blockNumber, uint16_t& counter);
 // Kind 3: the second words of the pairs not yet found, for a second.
-void ShowPairsHelp(Context& ctx, int row, int col, uint16_t& counter);
+void ShowPairsHelp(Context& ctx, int col, int row, uint16_t& counter);
 
 }  // namespace ombi

@@ -11,7 +11,7 @@ constexpr int kLastColumn = 78;
 
 }  // namespace
 
-void ShowPairsHelp(Context& ctx, int row, int col, uint16_t& counter) {
+void ShowPairsHelp(Context& ctx, int col, int row, uint16_t& counter) {
   TextScreen& s = ctx.Scr();
   ++counter;
   s.GotoXY(col, row);

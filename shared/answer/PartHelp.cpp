@@ -13,7 +13,7 @@ constexpr int kLastClearedRow = 20;  // rows below stay untouched (the bottom ar
 
 }  // namespace
 
-void ShowPartHelp(Context& ctx, int row, int col, const TextBlock& block, uint16_t& counter) {
+void ShowPartHelp(Context& ctx, int col, int row, const TextBlock& block, uint16_t& counter) {
   TextScreen& s = ctx.Scr();
   const int x = s.WhereX(), y = s.WhereY();
   ++counter;

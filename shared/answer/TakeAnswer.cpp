@@ -11,8 +11,6 @@
 namespace ombi {
 namespace {
 
-constexpr int kMaxLengthToNextLine = 255;  // the field ends at column 78 of the next line
-
 // Letters on Alt keys, by scan code (key position): Alt with E, U, I, O, A,
 // S, J, N, M, and the number-row keys 5 and minus.
 char AltLetter(uint8_t scan) {
@@ -86,37 +84,30 @@ uint8_t AnswerField::ReadKeyByte() {
   return b;
 }
 
-const TextBlock& NoBlock() {
-  static const TextBlock kEmpty{};
-  return kEmpty;
+void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
+  uint16_t unused = 0;
+  TakeAnswer(ctx, field, answer, unused);
 }
 
-void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row, int col,
-                int fieldRole, int exitRole, int maxLength, int helpKind, int helpParam,
-                const TextBlock& block, std::string_view expected, uint16_t& helpCounter,
-                bool insertAtStart) {
-  AnswerField f(ctx, answer, helpCounter);
-  f.fill = fill;
-  f.mode = mode;
-  f.row = row;
-  f.col = col;
-  f.fieldRole = fieldRole;
-  f.exitRole = exitRole;
-  f.helpKind = helpKind;
-  f.helpParam = helpParam;
-  f.expected = std::string(expected);
-  if (helpKind == help::kPart || helpKind == help::kPartRun || helpKind == help::kPartReview)
-    f.blockCopy = std::make_unique<TextBlock>(block);
-  if (helpKind == help::kCover) {
-    f.coverLead = helpParam;
-    f.covered = 0;
-  }
-  f.insert = insertAtStart;
-  f.fixed = !insertAtStart || helpKind == help::kPairs || helpKind == help::kShowAnswer;
-  f.maxLength = maxLength == kMaxLengthToNextLine ? 156 - col : maxLength;
+bool ReviewAsked(std::string& answer) {
+  if (answer.empty() || answer[0] != kReviewMark) return false;
+  answer.erase(0, 1);
+  return true;
+}
 
-  SetColourRole(ctx, fieldRole);
-  PutRun(ctx, col, row, std::string(f.maxLength, fill));
+void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint16_t& helpCounter) {
+  AnswerField f(ctx, field, answer, helpCounter);
+  const HelpKind kind = field.helpKind;
+  if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
+    f.blockCopy = std::make_unique<TextBlock>(field.block ? *field.block : TextBlock{});
+  f.covered = 0;
+  f.insert = !field.fixed;
+  f.fixed = field.fixed || kind == HelpKind::kPairs || kind == HelpKind::kShowAnswer;
+  if (field.maxLength == kToNextLineEnd) f.maxLength = 156 - field.col;
+
+  const int col = f.col, row = f.row;
+  SetColourRole(ctx, f.fieldRole);
+  PutRun(ctx, col, row, std::string(f.maxLength, f.fill));
   const auto mark = answer.find(kCursorMark);
   if (mark != std::string::npos) {
     f.pos = static_cast<int>(mark) + 1;
@@ -134,7 +125,7 @@ void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row
     const bool isKey = NextEvent(f, key);
     a.leftField = false;
     if (!isKey) {
-      if (!f.done && mode == 'Z') f.SplitOrJoinAtCursor();
+      if (!f.done && f.mode == FieldMode::kBlanks) f.SplitOrJoinAtCursor();
       continue;
     }
     if (key == 0) {
@@ -152,7 +143,7 @@ void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row
         break;
       case 13:
         f.done = true;
-        if (helpKind != help::kLetterAndEnd) a.confirmed = true;
+        if (kind != HelpKind::kLetterAndEnd) a.confirmed = true;
         break;
       case 8:
         f.Backspace();
@@ -163,9 +154,9 @@ void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row
   }
 
   SetCursor(ctx, false, false);
-  SetColourRole(ctx, exitRole);
+  SetColourRole(ctx, f.exitRole);
   if (answer.empty() || answer[0] != kReviewMark) f.Redraw();
-  if (exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
+  if (f.exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
   if (f.curRow != row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
   f.blockCopy.reset();
   SetColourRole(ctx, kRoleNormal);

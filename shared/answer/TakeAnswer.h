@@ -2,35 +2,77 @@
 // The one typed-answer field of the system.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "shared/screen/Windows.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
 
 struct Context;
 
-// What F1 does in a field.
-namespace help {
-constexpr int kNone = 0, kPart = 1, kRevealLetter = 2, kPairs = 3, kLetterAtCursor = 4, kNumber = 5,
-              kShowAnswer = 6, kPartRun = 11, kPlaceLetter = 12, kLetterAndEnd = 14,
-              kPartReview = 15, kCover = 99;
-}
+// What F1 does in a field (the numbers are the kinds' own).
+enum class HelpKind : int {
+  kNone = 0,            // nothing; the field ends as if confirmed
+  kPart = 1,            // the block shown at the field for a second
+  kRevealLetter = 2,    // the first wrong letter of the working text put right
+  kPairs = 3,           // the words still to be found shown for a second
+  kLetterAtCursor = 4,  // the expected letter at the cursor; the field stays open
+  kNumber = 5,          // the expected number put in the field
+  kShowAnswer = 6,      // the expected answer shown for a second
+  kPartRun = 11,        // as kPart
+  kPlaceLetter = 12,    // the first misplaced letter moved into place
+  kLetterAndEnd = 14,   // as kLetterAtCursor, then the field ends confirmed
+  kPartReview = 15,     // as kPart; F2 also hands the answer back for a review
+  kCover = 99,          // no help: the dictation's cover over the model text
+};
+
+// The character filter.
+enum class FieldMode : char {
+  kAny = ' ',
+  kLetters = 'A',
+  kVowels = 'O',
+  kConsonants = 'N',
+  kBlanks = 'Z',  // only blanks are typed: words run together are split
+};
+
+// A maxLength that makes the field end at column 78 of the next line.
+constexpr int kToNextLineEnd = 255;
 
 // Marks where the cursor starts in an answer passed in; removed on entry.
 constexpr char kCursorMark = static_cast<char>(219);
 // Leads an answer that F2 handed back for a review of the text.
 constexpr char kReviewMark = 2;
 
-// A block for fields whose help needs none.
-const TextBlock& NoBlock();
+// One answer field. Designated initialisers name the fields in this order:
+//   TakeAnswer(ctx, {.col = 10, .row = 5, .maxLength = 4, .fixed = true}, answer);
+struct FieldSpec {
+  int col = 1, row = 1;  // the first cell, in the current window
+  int maxLength = 1;     // characters the field holds, or kToNextLineEnd
+  char fill = ' ';       // drawn in the empty positions
+  FieldMode mode = FieldMode::kAny;
+  ColourRole fieldRole = kRoleNormal;  // while typing
+  ColourRole exitRole = kRoleNormal;   // the final answer redrawn
+  // A fill-in-the-blank field: the answer passed in has the field's length,
+  // typing overwrites, deleting pads with the fill character, and the input
+  // ends by itself past the last position. Otherwise it starts inserting.
+  bool fixed = false;
+  HelpKind helpKind = HelpKind::kNone;
+  int blockNumber = 0;               // kRevealLetter, kPlaceLetter: the working text's block
+  int expectedNumber = 0;            // kNumber
+  int coverLead = 0;                 // kCover: how far the cover runs ahead of the cursor
+  const TextBlock* block = nullptr;  // kPart, kPartRun, kPartReview: what is shown
+  std::string expected = {};         // kLetterAtCursor, kLetterAndEnd, kShowAnswer
+};
 
-// Takes one input in a field of maxLength characters at (col, row) of the
-// current window. The answer and the help counter are changed in place; the
-// results are left in ctx.answer.
-void TakeAnswer(Context& ctx, char fill, char mode, std::string& answer, int row, int col,
-                int fieldRole, int exitRole, int maxLength, int helpKind, int helpParam,
-                const TextBlock& block, std::string_view expected, uint16_t& helpCounter,
-                bool insertAtStart);
+// Takes one input in the field. The answer and the help counter are changed
+// in place; how the input ended is left in ctx.answer.
+void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint16_t& helpCounter);
+// The same for a field whose help charges no one.
+void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer);
+
+// True when F2 handed the answer back for a review of the text (kPartReview):
+// the lead mark is removed and the cursor mark kept, so the answer can be
+// passed to the next call as it stands.
+bool ReviewAsked(std::string& answer);
 
 }  // namespace ombi

@@ -61,7 +61,7 @@ int EarlierOpenField(const std::vector<LetterField>& fields, int f) {
 
 void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
                       const std::vector<std::string>& expected,
-                      const std::vector<FieldPlace>& places, char mode) {
+                      const std::vector<FieldPlace>& places, FieldMode mode) {
   const int count = std::clamp(
       std::min({fieldCount, static_cast<int>(expected.size()), static_cast<int>(places.size())}), 0,
       kLetterFieldsMax);
@@ -74,9 +74,6 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
       if (IsLetter(c)) c = '_';
     f.place = places[i];
   }
-  const TextBlock& block = blockNumber >= 1 && blockNumber <= kBlocksMax
-                               ? ctx.text.table.blocks[blockNumber]
-                               : NoBlock();
   AnswerState& a = ctx.answer;
   for (;;) {
     bool allDone = true;  // every field was already done during this pass
@@ -90,9 +87,19 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
         allDone = false;
         tookInput = true;
         ctx.Scr().GotoXY(field.place.col, field.place.row);
-        TakeAnswer(ctx, '_', mode, field.answer, field.place.row, field.place.col, kRoleInverse,
-                   kRoleHighlight, static_cast<int>(field.expected.size()), help::kLetterAtCursor,
-                   blockNumber, block, field.expected, HelpCounter(ctx), false);
+        TakeAnswer(ctx,
+                   {.col = field.place.col,
+                    .row = field.place.row,
+                    .maxLength = static_cast<int>(field.expected.size()),
+                    .fill = '_',
+                    .mode = mode,
+                    .fieldRole = kRoleInverse,
+                    .exitRole = kRoleHighlight,
+                    .fixed = true,
+                    .helpKind = HelpKind::kLetterAtCursor,
+                    .blockNumber = blockNumber,
+                    .expected = field.expected},
+                   field.answer, HelpCounter(ctx));
         if (a.escaped) return;
         if (field.answer.empty()) {
           ctx.platform.Tone(kEmptyToneHz);

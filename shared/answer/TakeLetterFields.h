@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/answer/TakeAnswer.h"
+
 namespace ombi {
 
 struct Context;
@@ -22,6 +24,6 @@ bool HasTypedLetters(std::string_view text);
 // (kind 4) is charged to the entry being run.
 void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
                       const std::vector<std::string>& expected,
-                      const std::vector<FieldPlace>& places, char mode);
+                      const std::vector<FieldPlace>& places, FieldMode mode);
 
 }  // namespace ombi

@@ -17,13 +17,21 @@ constexpr std::string_view kEmpty = "  ";  // the number 0
 
 }  // namespace
 
-void TakeNumber(Context& ctx, int& number, int row, int col, int role, int expected,
+void TakeNumber(Context& ctx, int& number, int col, int row, ColourRole role, int expected,
                 uint16_t& helpCounter) {
   std::string text = number == 0 ? std::string(kEmpty) : RightAligned(number, kWidth);
   for (;;) {
-    const std::string shown = text;
-    TakeAnswer(ctx, ' ', ' ', text, row, col, role, kRoleHighlight, kWidth, help::kNumber, expected,
-               NoBlock(), shown, helpCounter, false);
+    TakeAnswer(ctx,
+               {.col = col,
+                .row = row,
+                .maxLength = kWidth,
+                .fieldRole = role,
+                .exitRole = kRoleHighlight,
+                .fixed = true,
+                .helpKind = HelpKind::kNumber,
+                .expectedNumber = expected,
+                .expected = text},
+               text, helpCounter);
     if (ctx.answer.escaped) return;
     int n = 0;
     if (ReadFieldNumber(text, n)) {
@@ -32,7 +40,7 @@ void TakeNumber(Context& ctx, int& number, int row, int col, int role, int expec
     }
     ctx.platform.Bell();
   }
-  if (text != kEmpty) WriteAt(ctx, RightAligned(number, kWidth), row, col, kRoleHighlight);
+  if (text != kEmpty) WriteAt(ctx, col, row, RightAligned(number, kWidth), kRoleHighlight);
   ctx.Scr().GotoXY(col, row);
 }
 

@@ -2,13 +2,15 @@
 // The two-column number field.
 #include <cstdint>
 
+#include "shared/screen/Windows.h"
+
 namespace ombi {
 
 struct Context;
 
 // Takes a number (0 shown as two blanks) until it converts or Esc is
 // pressed; F1 puts the expected number.
-void TakeNumber(Context& ctx, int& number, int row, int col, int role, int expected,
+void TakeNumber(Context& ctx, int& number, int col, int row, ColourRole role, int expected,
                 uint16_t& helpCounter);
 
 }  // namespace ombi

@@ -5,7 +5,7 @@
 
 namespace ombi {
 
-void WriteAt(Context& ctx, std::string_view text, int row, int col, int role) {
+void WriteAt(Context& ctx, int col, int row, std::string_view text, int role) {
   TextScreen& s = ctx.Scr();
   const uint8_t attr = s.Attr();
   const int current = ctx.screen.currentRole, previous = ctx.screen.previousRole;

@@ -6,6 +6,8 @@ namespace ombi {
 
 struct Context;
 
-void WriteAt(Context& ctx, std::string_view text, int row, int col, int role);
+// Writes text at (col, row) of the current window in a colour role, the
+// caller's attribute and roles kept.
+void WriteAt(Context& ctx, int col, int row, std::string_view text, int role);
 
 }  // namespace ombi

@@ -8,8 +8,15 @@ namespace ombi {
 struct Context;
 
 // Colour roles.
-constexpr int kRoleNormal = 0, kRoleInverse = 1, kRoleHighlight = 2, kRoleBright = 3,
-              kRoleAlert = 4, kRoleAccent = 9, kRolePrevious = 99;
+enum ColourRole : int {
+  kRoleNormal = 0,
+  kRoleInverse = 1,
+  kRoleHighlight = 2,
+  kRoleBright = 3,
+  kRoleAlert = 4,
+  kRoleAccent = 9,
+  kRolePrevious = 99,
+};
 
 void SetWindow(Context& ctx, int left, int top, int right, int bottom);
 void SetColourRole(Context& ctx, int role);

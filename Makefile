@@ -1,8 +1,9 @@
 # Short commands; everything builds in build/ with CMake and Ninja.
 BUILD ?= build
+SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run edit tutor test clean
+.PHONY: all setup build run edit tutor test check clean
 
 all: build
 
@@ -30,5 +31,15 @@ tutor: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every test again on a build with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in its own directory; any report fails the test that caused it.
+$(SANBUILD)/build.ninja:
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBI_SANITIZE=ON
+
+check: setup $(SANBUILD)/build.ninja
+	cmake --build $(SANBUILD) -j $(JOBS)
+	cd $(SANBUILD) && ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANBUILD)

@@ -21,6 +21,11 @@ namespace {
 using tmuxtest::Quote;
 using tmuxtest::Tmux;
 
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // One key at a time, as a person types.
 void TypeSlowly(Tmux& tmux, const std::string& text) {
   for (char c : text) {
@@ -32,11 +37,20 @@ void TypeSlowly(Tmux& tmux, const std::string& text) {
 TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   if (std::system("command -v tmux >/dev/null 2>&1 && command -v make >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmux or make is not installed (tools/setup.sh installs them)";
+  namespace fs = std::filesystem;
   Tmux tmux(201);
-  // The build is already made, so make only checks it, packs and runs.
-  tmux.Line("make -s -C " + Quote(OMBI_SOURCE_DIR) + " run BUILD=" + Quote(OMBI_BINARY_DIR) +
+  // A copy of what `make run` uses, with the lesson sources only: the source
+  // tree is left alone and make has to pack the lessons itself.
+  const fs::path src(OMBI_SOURCE_DIR), root(tmux.Dir());
+  fs::create_directories(root / "tools");
+  fs::create_directories(root / "demo");
+  fs::copy_file(src / "Makefile", root / "Makefile");
+  fs::copy_file(src / "tools" / "pack_demo.sh", root / "tools" / "pack_demo.sh");
+  fs::copy(src / "demo" / "src", root / "demo" / "src", fs::copy_options::recursive);
+  // "-o build": the programs are built already and a test never builds them.
+  tmux.Line("make -s -C " + Quote(root.string()) + " -o build run BUILD=" + Quote(OMBI_BINARY_DIR) +
             "; echo make-'ended'");  // quoted: the typed line must not match
-  const std::string title = tmux.WaitFor("O.M.B.I", 120000);
+  const std::string title = tmux.WaitFor("O.M.B.I", 30000);
   ASSERT_NE(title.find("O.M.B.I"), std::string::npos) << title;
   EXPECT_NE(title.find("[ENTREE]"), std::string::npos) << title;
   tmux.Keys("Enter");
@@ -57,7 +71,12 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   const std::string end = tmux.WaitFor("make-ended", 10000);
   EXPECT_NE(end.find("make-ended"), std::string::npos) << end;
   EXPECT_NE(picker.find(" DEMO "), std::string::npos) << picker;  // the status line
-  EXPECT_FALSE(std::filesystem::exists(std::string(OMBI_SOURCE_DIR) + "/demo/DEMO.ELV"));
+  EXPECT_FALSE(fs::exists(root / "demo" / "DEMO.ELV"));
+  // The lessons were packed in the copy, the same as the source tree's.
+  for (const char* name : {"FABLES", "CHAPERON", "STATION"})
+    EXPECT_EQ(ReadBytes(root / "demo" / (std::string(name) + ".OMD")),
+              ReadBytes(src / "demo" / (std::string(name) + ".OMD")))
+        << name;
 }
 
 TEST(StudentTmux, TerminationRequestKeepsThePlayedResults) {

@@ -1,10 +1,9 @@
 #include "student/ExerciseRunner.h"
 
-#include <cstring>
 #include <string>
 
 #include "shared/engine/BuildWordTable.h"
-#include "shared/engine/ExerciseDispatch.h"
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/screen/Clock.h"
@@ -25,9 +24,6 @@ struct OpenRun {
   int helpAtStart = 0;
   ExerciseCounts counts;
 };
-
-// Kinds that put their own material into the word table's blocks.
-bool RewritesBlocks(char letter) { return letter != '\0' && std::strchr("PQRSX", letter); }
 
 void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
@@ -106,11 +102,12 @@ void RunExercises(StudentContext& ctx, bool continuous) {
       continuous = false;
       freeRun = false;
     } else {
-      if (!FindExerciseRoutine(letter))
+      const ExerciseKind* kind = FindKind(letter);
+      if (!kind || !kind->routine)
         FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
-      const RoutineResult result = RunExerciseRoutine(ctx, letter, run.counts, RunPlace::Student);
+      const RoutineResult result = kind->routine(ctx, run.counts, RunPlace::Student);
       escaped = ctx.answer.escaped || result == RoutineResult::Abandoned;
-      if (letter == 'X') {
+      if (kind->freeRun) {
         // The directives of a merged free exercise follow one another as one run.
         freeRun = !escaped;
         continuous = !escaped;
@@ -135,7 +132,8 @@ void RunExercises(StudentContext& ctx, bool continuous) {
     ClearWorkArea(ctx);
     if (!freeRun) {
       ++current;
-      if (continuous && RewritesBlocks(previous) && current <= list.count) {
+      const ExerciseKind* done = FindKind(previous);
+      if (continuous && done && done->rewritesBlocks && current <= list.count) {
         PrepareExercise(ctx, current);
         letter = ReadDirective(ctx, buffer);
       }

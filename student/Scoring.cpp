@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseList.h"
 #include "student/StudentRecords.h"
 
@@ -23,7 +24,8 @@ int Items(const RunMeasure& m) { return m.itemCount == 0 ? 1 : m.itemCount; }
 }  // namespace
 
 int32_t RunScore(const RunMeasure& m) {
-  if (m.letter == 'A' || m.letter == 'Y') return 1000;
+  const ExerciseKind* k = FindKind(m.letter);
+  if (k && k->fixedScore >= 0) return k->fixedScore;
   if (m.escaped) return 0;
   int32_t score = 1000 - static_cast<int32_t>(m.helpOfRun) * 1000 / Items(m);
   score -= m.elapsed / 5;

@@ -27,8 +27,8 @@ struct RunMeasure {
 };
 
 // 1000 less the help share, a fifth of the seconds and the square root of the
-// seconds beyond the allowance; never below 0; 0 when abandoned. Reading and
-// the word list always give 1000.
+// seconds beyond the allowance; never below 0; 0 when abandoned. Kinds with a
+// fixed score (reading, the word list) always give it.
 int32_t RunScore(const RunMeasure& m);
 
 // The entry's help percentage after a run: the average over all passages of

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyNames.h"
 #include "shared/screen/Clock.h"
@@ -35,9 +36,9 @@ std::string TwoDigits(int n) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-// The kinds without help: reading, new words, dictation, word list.
 bool HasHelpKey(const ExerciseCode& code) {
-  return !code.empty() && code[0] != 'A' && code[0] != 'C' && code[0] != 'G' && code[0] != 'Y';
+  const ExerciseKind* k = FindKindOfCode(code);
+  return k && k->helpKey;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "shared/engine/CandidateWords.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/ExerciseLines.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/NumberLine.h"
 #include "shared/platform/ScriptedPlatform.h"
 
 namespace ombi {
@@ -86,6 +88,25 @@ TEST_F(Readers, NumberLines) {
     EXPECT_EQ(ReadNumberLine(ctx), c.value) << '"' << c.line << '"';
     EXPECT_EQ(ctx.lesson.lineCursor, 2);
   }
+}
+
+// The exercise list and the DICTEE routine read the erase advance alike.
+TEST_F(Readers, NumberLineReadsAsTheExerciseListReadsIt) {
+  for (const std::string line : {"12 ", " 12", " 12  ", "12", "12 mots", "", "-3", "+4 "}) {
+    SetLesson({"*", "&G", line, "&Z"}, 3);
+    const int16_t routine = ReadNumberLine(ctx);
+    LessonText t = ctx.lesson.lesson;
+    ExerciseList list;
+    BuildExerciseList(t, list);
+    ASSERT_EQ(list.count, 1) << '"' << line << '"';
+    EXPECT_EQ(list.Entry(1).parameter, routine) << '"' << line << '"';
+    EXPECT_EQ(ParseNumberLine(line), routine) << '"' << line << '"';
+  }
+  SetLesson({"*", "&G", "12 ", "&Z"});
+  LessonText t = ctx.lesson.lesson;
+  ExerciseList list;
+  BuildExerciseList(t, list);
+  EXPECT_EQ(list.Entry(1).parameter, 12);
 }
 
 TEST_F(Readers, CandidatesPerBlockInOrderOfFirstAppearance) {

@@ -7,7 +7,7 @@
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/engine/RunReading.h"
-#include "shared/engine/RunWordList.h"
+#include "shared/engine/KindRoutines.h"
 #include "shared/engine/ShowWholeText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"

@@ -149,6 +149,26 @@ TEST(LessonExercises, UnknownLetterEndsTheListWithTheErrorEntry) {
   }
 }
 
+// The error entry's lines run up to the next directive, or to the end.
+TEST(LessonExercises, UnknownLetterGivesTheEndSlotALine) {
+  struct Case {
+    std::vector<std::string> lines;
+    int endLine;
+  };
+  const Case cases[] = {
+      {{"*", "&A", "&T", "a", "b", "&B", "&Z"}, 6},
+      {{"*", "&A", "&T", "a"}, 5},
+      {{"*", "&T"}, 3},
+  };
+  for (const Case& c : cases) {
+    LessonText t = Text(c.lines);
+    ExerciseList list;
+    BuildExerciseList(t, list);
+    EXPECT_EQ(ExerciseFirstLine(t, list, list.count + 1), c.endLine) << c.lines.size();
+    EXPECT_EQ(t.lineCount, static_cast<int>(c.lines.size()));
+  }
+}
+
 TEST(LessonExercises, NineteenthDirectiveBecomesTheEnd) {
   std::vector<std::string> lines{"*"};
   for (int i = 0; i < 20; ++i) lines.push_back("&A");

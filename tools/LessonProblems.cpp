@@ -2,6 +2,7 @@
 
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 
@@ -24,7 +25,8 @@ void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
                         "ignored"});
   for (int n = 1; n <= list.count; ++n) {
     const ExerciseEntry& e = list.Entry(n);
-    if (!e.code.empty() && e.code[0] == 'U' && e.code != "U1" && e.code != "U2" && e.code != "U3")
+    const ExerciseKind* k = FindKindOfCode(e.code);
+    if (k && k->lines == KindLines::CodeDigit && !FindVariant(e.code))
       problems.push_back(
           {e.firstLine + 1, "the U exercise needs the digit 1, 2 or 3 on this line"});
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The routine of each exercise kind, by the kind letter of its directive.
+// The routine of each exercise kind, by the kind letter of its directive,
+// from the table of kinds.
 #include "shared/engine/ExerciseRoutine.h"
 
 namespace ombi {

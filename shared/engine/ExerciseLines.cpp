@@ -1,8 +1,7 @@
 #include "shared/engine/ExerciseLines.h"
 
-#include <charconv>
-
 #include "shared/Context.h"
+#include "shared/lesson/NumberLine.h"
 #include "shared/text/Tokens.h"
 #include "shared/text/TrimBlanks.h"
 #include "shared/text/WordTable.h"
@@ -52,21 +51,7 @@ void ReadWordLines(Context& ctx, std::vector<std::string>& words) {
 }
 
 int16_t ReadNumberLine(Context& ctx) {
-  const std::string& l = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
-  ++ctx.lesson.lineCursor;
-  std::size_t i = 0;
-  while (i < l.size() && l[i] == ' ') ++i;
-  std::size_t end = l.size();
-  // Blanks after the number are invisible in the editor: they are allowed too.
-  while (end > i && l[end - 1] == ' ') --end;
-  if (i + 1 < end && l[i] == '+' && l[i + 1] != '-') ++i;
-  int16_t value = 0;
-  const char* first = l.data() + i;
-  const char* last = l.data() + end;
-  if (first == last) return 0;
-  const auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last) return 0;
-  return value;
+  return ParseNumberLine(ctx.lesson.lesson.Line(ctx.lesson.lineCursor++));
 }
 
 }  // namespace ombi

@@ -18,8 +18,8 @@ void ReadWordPairs(Context& ctx);
 // number kept.
 void ReadWordLines(Context& ctx, std::vector<std::string>& words);
 
-// The whole line as a decimal integer (leading blanks allowed); 0 when it is
-// not one. Advances the cursor by 1.
+// The line at the cursor by the rule of the lesson's number lines
+// (ParseNumberLine); advances the cursor by 1.
 int16_t ReadNumberLine(Context& ctx);
 
 }  // namespace ombi

@@ -1,5 +1,6 @@
 #include "shared/engine/RunReading.h"
 
+#include "shared/engine/KindRoutines.h"
 #include "shared/engine/ShowWholeText.h"
 #include "shared/screen/Menu.h"
 
@@ -11,6 +12,10 @@ RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, bool wait) {
   ShowWholeText(ctx, true);
   if (wait) WaitAndClear(ctx);
   return RoutineResult::Completed;
+}
+
+RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place) {
+  return RunReading(ctx, counts, place == RunPlace::Student);
 }
 
 }  // namespace ombi

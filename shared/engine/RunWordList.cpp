@@ -1,10 +1,9 @@
-#include "shared/engine/RunWordList.h"
-
+#include "shared/engine/KindRoutines.h"
 #include "shared/text/WordListScreen.h"
 
 namespace ombi {
 
-RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts) {
+RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts, RunPlace) {
   counts.itemCount = 999;
   counts.timeAllowance = 999;
   ShowWordList(ctx);

@@ -1,6 +1,10 @@
 #include "shared/lesson/ExerciseCatalogue.h"
 
+#include <span>
 #include <string_view>
+
+#include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/NumberLine.h"
 
 namespace ombi {
 
@@ -32,24 +36,14 @@ class ParameterReader {
     const std::string& l = text_.Line(i_++);
     return l.empty() ? '0' : l[0];
   }
+  // The same with '\0' for an empty line.
+  char FirstOrNone() {
+    const std::string& l = text_.Line(i_++);
+    return l.empty() ? '\0' : l[0];
+  }
   int Digit() { return First() - '0'; }
   bool Flag() { return First() == 'O'; }
-  // A whole-line decimal number with leading blanks; 0 when not one.
-  int Number() {
-    const std::string& l = text_.Line(i_++);
-    std::size_t p = 0;
-    while (p < l.size() && l[p] == ' ') ++p;
-    bool negative = false;
-    if (p < l.size() && (l[p] == '+' || l[p] == '-')) negative = l[p++] == '-';
-    if (p == l.size()) return 0;
-    long value = 0;
-    for (; p < l.size(); ++p) {
-      if (l[p] < '0' || l[p] > '9') return 0;
-      value = value * 10 + (l[p] - '0');
-      if (value > 32767) return 0;
-    }
-    return static_cast<int>(negative ? -value : value);
-  }
+  int Number() { return ParseNumberLine(text_.Line(i_++)); }
   // Passes a "#2" variant line; true when there was one.
   bool Variant() {
     const std::string& l = text_.Line(i_);
@@ -67,50 +61,47 @@ class ParameterReader {
 
 bool IsDirective(const std::string& line) { return !line.empty() && line[0] == '&'; }
 
+// Reads a kind's parameter lines: the code of the variant they choose, and
+// the parameter (left at -1 for kinds without one).
+ExerciseCode ReadParameters(const ExerciseKind& kind, ParameterReader& read, int16_t& parameter) {
+  const std::span<const KindVariant> variants = kind.variants;
+  switch (kind.lines) {
+    case KindLines::None:
+      break;
+    case KindLines::Digit:
+      parameter = static_cast<int16_t>(read.Digit());
+      break;
+    case KindLines::DigitFlags: {
+      parameter = static_cast<int16_t>(read.Digit());
+      std::string flags;
+      for (std::size_t n = variants.front().select.size(); n > 0; --n)
+        flags += read.Flag() ? 'O' : 'N';
+      for (const KindVariant& v : variants)
+        if (v.select == flags) return ExerciseCode(v.code);
+      break;
+    }
+    case KindLines::Number:
+      parameter = static_cast<int16_t>(read.Number());
+      break;
+    case KindLines::CodeDigit: {
+      const char c = read.FirstOrNone();
+      // An empty line leaves the code without its digit.
+      return c == '\0' ? ExerciseCode(1, kind.letter) : ExerciseCode{kind.letter, c};
+    }
+    case KindLines::Variant:
+      if (read.Variant()) return ExerciseCode(variants[1].code);
+      break;
+  }
+  return ExerciseCode(variants.front().code);
+}
+
 }  // namespace
 
 std::string BuiltInTitle(const ExerciseCode& code) {
-  struct Known {
-    std::string_view code, title;
-  };
-  static constexpr Known kTitles[] = {
-      {"A", "LECTURE"},
-      {"B", "REPERAGE"},
-      {"C", "MOTS NOUVEAUX"},
-      {"D", "MOTS COLLES"},
-      {"E1", "LACUNAIRE 1"},
-      {"E2", "LACUNAIRE 2"},
-      {"F", "MOTS MELANGES"},
-      {"G", "DICTEE"},
-      {"H", "RECITATION"},
-      {"I1", "VOYELLES"},
-      {"I2", "CONSONNES"},
-      {"J", "PREMIERE LETTRE"},
-      {"K1", "SILHOUETTE 1"},
-      {"K2", "SILHOUETTE 2"},
-      {"K3", "SILHOUETTE 3"},
-      {"K4", "SILHOUETTE 4"},
-      {"L", "LETTRES MELANGEES"},
-      {"M", "DECRYPTAGE 1"},
-      {"N", "PREM/DERN LETTRES"},
-      {"O", "DECRYPTAGE 2"},
-      {"P", "SKETCH 1 AVEC TEXTE"},
-      {"Q", "SKETCH 2 SANS TEXTE"},
-      {"R", "TRADUCTION"},
-      {"S", "SKETCH 3 SANS TEXTE"},
-      {"U1", "LIGNES MELANGEES"},
-      {"U2", "PHRASES MELANGEES"},
-      {"U3", "PARAGRAPHES MELANGES"},
-      {"X", "DIVERS"},
-      {"X2", "DIVERS"},
-      {"Y", "LISTE DES MOTS"},
-  };
-  for (const Known& k : kTitles)
-    if (k.code == code) return FitTitle(k.title);
-  // A U exercise with another digit shows as the line kind; a W written
-  // without its own title as the free exercise it is.
-  if (!code.empty() && code[0] == 'U') return FitTitle("LIGNES MELANGEES");
-  if (!code.empty() && code[0] == 'W') return FitTitle("DIVERS");
+  if (const KindVariant* v = FindVariant(code)) return FitTitle(v->title);
+  // A code the table does not hold (a U with another digit) shows as the
+  // kind's first variant.
+  if (const ExerciseKind* k = FindKindOfCode(code)) return FitTitle(k->variants.front().title);
   return FitTitle("");
 }
 
@@ -154,82 +145,36 @@ ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
     ExerciseEntry& e = list.Entry(count);
     e.parameter = -1;
 
-    ParameterReader read(text, i);
-    auto set = [&](ExerciseCode code) {
-      e.title = BuiltInTitle(code);
-      e.code = std::move(code);
-    };
-    switch (letter) {
-      case 'A':
-      case 'B':
-      case 'C':
-      case 'D':
-      case 'F':
-      case 'H':
-      case 'P':
-      case 'Q':
-      case 'R':
-      case 'S':
-      case 'Y':
-        set(std::string(1, letter));
-        break;
-      case 'E':
-      case 'I': {
-        e.parameter = static_cast<int16_t>(read.Digit());
-        set(std::string(1, letter) + (read.Flag() ? "1" : "2"));
-        break;
-      }
-      case 'J':
-      case 'L':
-      case 'M':
-      case 'N':
-      case 'O':
-        e.parameter = static_cast<int16_t>(read.Digit());
-        set(std::string(1, letter));
-        break;
-      case 'K': {
-        e.parameter = static_cast<int16_t>(read.Digit());
-        const bool f1 = read.Flag();
-        const bool f2 = read.Flag();
-        set(f1 ? (f2 ? "K1" : "K3") : (f2 ? "K2" : "K4"));
-        break;
-      }
-      case 'G':
-        e.parameter = static_cast<int16_t>(read.Number());
-        set("G");
-        break;
-      case 'U': {
-        const std::string& l = text.Line(i++);
-        set(l.empty() ? std::string("U") : std::string("U") + l[0]);
-        break;
-      }
-      case 'X':
-        set(read.Variant() ? "X2" : "X");
-        break;
-      case 'W': {
-        set(read.Variant() ? "W2" : "W");
-        if (count >= 2) {
-          ExerciseEntry& prev = list.Entry(count - 1);
-          if (!prev.code.empty() && (prev.code[0] == 'W' || prev.code[0] == 'X') &&
-              prev.title == own) {
-            prev.code[0] = 'X';
-            --count;
-            run = true;
-          }
-        }
-        break;
-      }
-      case 'Z':
-        --count;
-        return changes;
-      default:
-        // A 19th directive is dropped whatever its letter: the list never
-        // holds more than 18 entries and the end slot.
-        if (count > kMaxExercises) break;
+    if (letter == 'Z') {
+      --count;
+      return changes;
+    }
+    const ExerciseKind* kind = FindKind(letter);
+    if (!kind) {
+      // A 19th directive is dropped whatever its letter: the list never
+      // holds more than 18 entries and the end slot.
+      if (count <= kMaxExercises) {
         e.code.assign(1, '?');
         e.title = FitTitle("*** erreur ***");
         changes.errorAt = i - 1;
+        // The error entry ends the list; its lines run to the next directive.
+        while (i <= text.lineCount && !IsDirective(text.Line(i))) ++i;
+        list.Entry(count + 1).firstLine = static_cast<uint16_t>(i);
         return changes;
+      }
+    } else {
+      ParameterReader read(text, i);
+      e.code = ReadParameters(*kind, read, e.parameter);
+      e.title = BuiltInTitle(e.code);
+      if (letter == 'W' && count >= 2) {
+        ExerciseEntry& prev = list.Entry(count - 1);
+        if (!prev.code.empty() && (prev.code[0] == 'W' || prev.code[0] == 'X') &&
+            prev.title == own) {
+          prev.code[0] = 'X';
+          --count;
+          run = true;
+        }
+      }
     }
 
     if (!own.empty()) list.Entry(count).title = own;

@@ -1,0 +1,123 @@
+#include "shared/engine/ExerciseKinds.h"
+
+#include <array>
+
+#include "shared/engine/KindRoutines.h"
+
+namespace ombi {
+namespace {
+
+// The codes of each kind: code, built-in title, what chooses it, number and
+// title in the editor's catalogue.
+constexpr KindVariant kA[] = {{"A", "LECTURE", "", 1, "LECTURE du texte"}};
+constexpr KindVariant kB[] = {{"B", "REPERAGE", "", 3, "MOTS CHANGES / original"}};
+constexpr KindVariant kC[] = {{"C", "MOTS NOUVEAUX", "", 4, "MOTS NOUVEAUX à recopier"}};
+constexpr KindVariant kD[] = {{"D", "MOTS COLLES", "", 5, "MOTS COLLES sans espaces"}};
+constexpr KindVariant kE[] = {{"E1", "LACUNAIRE 1", "O", 11, "LACUNAIRE 1 réponse chiffrée"},
+                              {"E2", "LACUNAIRE 2", "N", 12, "LACUNAIRE 2 réponse mots"}};
+constexpr KindVariant kF[] = {{"F", "MOTS MELANGES", "", 7, "MOTS MELANGES à réordonner"}};
+constexpr KindVariant kG[] = {{"G", "DICTEE", "", 23, "DICTEE masquage progressif"}};
+constexpr KindVariant kH[] = {{"H", "RECITATION", "", 24, "RECITATION original effacé"}};
+constexpr KindVariant kI[] = {{"I1", "VOYELLES", "O", 13, "VOYELLES à retrouver"},
+                              {"I2", "CONSONNES", "N", 14, "CONSONNES à retrouver"}};
+constexpr KindVariant kJ[] = {{"J", "PREMIERE LETTRE", "", 15, "PREMIERES LETTRES conservées"}};
+constexpr KindVariant kK[] = {
+    {"K1", "SILHOUETTE 1", "OO", 17, "SILHOUETTE 1 mots séparés avec écho"},
+    {"K2", "SILHOUETTE 2", "NO", 19, "SILHOUETTE 2 tirets avec echo"},
+    {"K3", "SILHOUETTE 3", "ON", 18, "SILHOUETTE 3 mots séparés sans echo"},
+    {"K4", "SILHOUETTE 4", "NN", 20, "SILHOUETTE 4 tirets sans echo"}};
+constexpr KindVariant kL[] = {{"L", "LETTRES MELANGEES", "", 6, "LETTRES MELANGEES dans les mots"}};
+constexpr KindVariant kM[] = {{"M", "DECRYPTAGE 1", "", 21, "DECRYPTAGE 1 par les mots"}};
+constexpr KindVariant kN[] = {{"N", "PREM/DERN LETTRES", "", 16, "PREM .& DERN. LETTRES masquées"}};
+constexpr KindVariant kO[] = {{"O", "DECRYPTAGE 2", "", 22, "DECRYPTAGE 2 par les lettres"}};
+constexpr KindVariant kP[] = {{"P", "SKETCH 1 AVEC TEXTE", "", 25, "SKETCH 1 avec texte"}};
+constexpr KindVariant kQ[] = {{"Q", "SKETCH 2 SANS TEXTE", "", 26, "SKETCH 2 d'après texte"}};
+constexpr KindVariant kR[] = {{"R", "TRADUCTION", "", 28, "TRADUCTION"}};
+constexpr KindVariant kS[] = {{"S", "SKETCH 3 SANS TEXTE", "", 27, "SKETCH 3 dérivé"}};
+// A U line with another digit keeps that digit in its code and shows the
+// first title.
+constexpr KindVariant kU[] = {{"U1", "LIGNES MELANGEES", "1", 8, "LIGNES MELANGEES"},
+                              {"U2", "PHRASES MELANGEES", "2", 9, "PHRASES MELANGEES"},
+                              {"U3", "PARAGRAPHES MELANGES", "3", 10, "PARAGRAPHES MELANGES"}};
+constexpr KindVariant kX[] = {{"X", "DIVERS", "", 29, "DIVERS"},
+                              {"X2", "DIVERS", "#2", 30, "DIVERS avec rappel du texte"}};
+// W is the titled free exercise: the builder makes it of an X with a title,
+// and the editor writes it as X. Written without a title it shows as X does.
+constexpr KindVariant kW[] = {{"W", "DIVERS", "", 0, ""}, {"W2", "DIVERS", "#2", 0, ""}};
+constexpr KindVariant kY[] = {{"Y", "LISTE DES MOTS", "", 2, "LISTE DES MOTS du texte"}};
+
+constexpr int kScored = -1;
+using L = KindLines;
+
+// letter, lines, variants, content, help key, fixed score, rewrites blocks,
+// free run, routine.
+constexpr std::array kKinds{
+    ExerciseKind{'A', L::None, kA, false, false, 1000, false, false, RunReading},
+    ExerciseKind{'B', L::None, kB, true, true, kScored, false, false, nullptr},
+    ExerciseKind{'C', L::None, kC, true, false, kScored, false, false, nullptr},
+    ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'G', L::Number, kG, false, false, kScored, false, false, nullptr},
+    ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'P', L::None, kP, true, true, kScored, true, false, nullptr},
+    ExerciseKind{'Q', L::None, kQ, true, true, kScored, true, false, nullptr},
+    ExerciseKind{'R', L::None, kR, true, true, kScored, true, false, nullptr},
+    ExerciseKind{'S', L::None, kS, true, true, kScored, true, false, nullptr},
+    ExerciseKind{'U', L::CodeDigit, kU, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'W', L::Variant, kW, true, true, kScored, true, true, nullptr},
+    ExerciseKind{'X', L::Variant, kX, true, true, kScored, true, true, nullptr},
+    ExerciseKind{'Y', L::None, kY, false, false, 1000, false, false, RunWordList},
+};
+
+}  // namespace
+
+std::span<const ExerciseKind> ExerciseKinds() { return kKinds; }
+
+const ExerciseKind* FindKind(char letter) {
+  for (const ExerciseKind& k : kKinds)
+    if (k.letter == letter) return &k;
+  return nullptr;
+}
+
+const ExerciseKind* FindKindOfCode(const ExerciseCode& code) {
+  return code.empty() ? nullptr : FindKind(code[0]);
+}
+
+const KindVariant* FindVariant(const ExerciseCode& code) {
+  const ExerciseKind* k = FindKindOfCode(code);
+  if (!k) return nullptr;
+  for (const KindVariant& v : k->variants)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+CatalogueEntry FindCatalogueEntry(int n) {
+  if (n < 1 || n > kCatalogueSize) return {};
+  for (const ExerciseKind& k : kKinds)
+    for (const KindVariant& v : k.variants)
+      if (v.catalogue == n) return {&k, &v};
+  return {};
+}
+
+std::string KindsThatRun() {
+  std::string s;
+  for (const ExerciseKind& k : kKinds) {
+    if (!k.routine) continue;
+    if (!s.empty()) s += ", ";
+    s += k.letter;
+    s += " (";
+    s += k.variants.front().title;
+    s += ')';
+  }
+  return s;
+}
+
+}  // namespace ombi

@@ -1,0 +1,34 @@
+#pragma once
+// The routine of each kind, in the table's form (see ExerciseKinds.h): one
+// declaration under each letter whose routine is built, defined in the kind's
+// own file shared/engine/RunKind.cpp.
+#include "shared/engine/ExerciseRoutine.h"
+
+namespace ombi {
+
+// A: LECTURE; waits for [ENTREE] only in the student's runner.
+RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place);
+// B: REPERAGE
+// C: MOTS NOUVEAUX
+// D: MOTS COLLES
+// E: LACUNAIRE 1 and 2
+// F: MOTS MELANGES
+// G: DICTEE
+// H: RECITATION
+// I: VOYELLES and CONSONNES
+// J: PREMIERE LETTRE
+// K: SILHOUETTE 1 to 4
+// L: LETTRES MELANGEES
+// M: DECRYPTAGE 1
+// N: PREM/DERN LETTRES
+// O: DECRYPTAGE 2
+// P: SKETCH 1 AVEC TEXTE
+// Q: SKETCH 2 SANS TEXTE
+// R: TRADUCTION
+// S: SKETCH 3 SANS TEXTE
+// U: LIGNES, PHRASES and PARAGRAPHES MELANGES
+// W and X: DIVERS
+// Y: LISTE DES MOTS
+RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts, RunPlace place);
+
+}  // namespace ombi

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,20 @@ TEST(KindsTable, TheDispatchGivesEachRowsRoutine) {
   const std::string run = KindsThatRun();
   EXPECT_TRUE(run.starts_with("A (LECTURE), ")) << run;
   EXPECT_NE(run.find("Y (LISTE DES MOTS)"), std::string::npos);
+}
+
+// The README says which kinds run; it must follow the table as kinds land.
+TEST(KindsTable, ReadmeNamesTheKindsThatRun) {
+  std::ifstream in(std::string(OMBI_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(in) << "README.md";
+  // Words only: the README wraps its lines anywhere.
+  std::istringstream words{std::string(std::istreambuf_iterator<char>(in), {})};
+  std::string text, w;
+  while (words >> w) text += w + ' ';
+  const std::string line = "Kinds that run so far: " + KindsThatRun() + ".";
+  EXPECT_NE(text.find(line + ' '), std::string::npos)
+      << "README.md must say, in its section on exercise kinds:\n"
+      << line;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
@@ -208,6 +209,31 @@ TEST_F(ToolLesson, CheckReportsEachProblemClass) {
     EXPECT_EQ(r.code, 1) << c.name;
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.name << "\n" << r.err;
   }
+}
+
+// Exercises whose kind has no routine yet are named, with the kinds that run;
+// the lesson itself is sound, so the exit code stays 0.
+TEST_F(ToolLesson, CheckNamesTheExercisesThatDoNotRunYet) {
+  const ExerciseKind* waiting = nullptr;
+  for (const ExerciseKind& k : ExerciseKinds())
+    if (!k.routine && k.lines == KindLines::None && !waiting) waiting = &k;
+  Write("ok.txt", "texte\n*\n&A\n&Y\n&Z\n");
+  const ToolRun clean = Tool("check ok.txt");
+  EXPECT_EQ(clean.code, 0) << clean.err;
+  EXPECT_EQ(clean.out.find("does not run yet"), std::string::npos) << clean.out;
+  if (!waiting) return;  // every kind runs
+  const std::string letter(1, waiting->letter);
+  Write("k.txt", "texte\n*\n&A\n&" + letter + "\n&Z\n");
+  const ToolRun r = Tool("check k.txt");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("exercise 2 does not run yet: ombi stops there with \"Erreur chargement "
+                       "exercice " +
+                       letter + "\"\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("exercise 1 does not run"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("kinds that run so far: " + KindsThatRun() + "\n"), std::string::npos)
+      << r.out;
 }
 
 TEST_F(ToolLesson, CheckOfALessonNumbersLinesAsUnpackShowsThem) {

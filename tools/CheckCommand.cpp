@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
@@ -25,7 +26,8 @@ const char* const kCheckHelp =
     "the loader wraps, U digits other than 1 to 3, characters code page 850\n"
     "cannot hold, and in the main text more than 10 titled blocks, more than\n"
     "255 distinct words and marks, a sentence past 100 words or a block past\n"
-    "20 sentences.\n"
+    "20 sentences. Exercises of kinds that do not run yet are named on the\n"
+    "standard output, with the kinds that run.\n"
     "\n"
     "Line numbers are those of the text for a text, and those of the unpacked\n"
     "lesson (ombilesson unpack) for a lesson file.\n"
@@ -75,8 +77,23 @@ void PrintList(std::ostream& out, const std::string& file, const ExerciseList& l
     if (e.parameter != -1) out << "  parameter " << e.parameter;
     out << '\n';
   }
-  if (changes.errorAt != 0) return;  // the list ends at the error, without an end
-  out << "end  &Z  line " << map.OfTextLine(list.Entry(list.count + 1).firstLine) << '\n';
+  if (changes.errorAt == 0)  // the list ends at the error, without an end
+    out << "end  &Z  line " << map.OfTextLine(list.Entry(list.count + 1).firstLine) << '\n';
+}
+
+// Exercises whose kind has no routine yet: the student program stops there.
+// Said on the output, not as a problem: the lesson itself is sound.
+void PrintKindsNotRunning(std::ostream& out, const LessonText& text, const ExerciseList& list) {
+  bool any = false;
+  for (int n = 1; n <= list.count; ++n) {
+    const std::string& d = text.Line(list.Entry(n).firstLine);
+    const ExerciseKind* k = d.size() >= 2 ? FindKind(d[1]) : nullptr;
+    if (!k || k->routine) continue;
+    out << "exercise " << n << " does not run yet: ombi stops there with \"Erreur chargement "
+        << "exercice " << k->letter << "\"\n";
+    any = true;
+  }
+  if (any) out << "kinds that run so far: " << KindsThatRun() << '\n';
 }
 
 }  // namespace
@@ -131,6 +148,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
 
   PrintList(out, file, list, changes, map);
+  PrintKindsNotRunning(out, built, list);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const Finding& f : findings) Diagnose(err, file, f.line, f.column, f.message);

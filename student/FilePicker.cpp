@@ -6,7 +6,7 @@
 
 #include "shared/Context.h"
 #include "shared/platform/Cp850.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
@@ -105,42 +105,41 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
     if (mouse) MouseHide(ctx);
     int target = selected;
     if (ctx.platform.KeyWaiting()) {
-      int key = ctx.platform.ReadKey();
-      if (key == 0) key = 1000 + ctx.platform.ReadKey();
+      const int key = ReadKeyCode(ctx.platform);
       switch (key) {
         case 13:
           name = names[selected - 1];
           return;
         case 27:
           return;
-        case 1000 + scan::kDown:
+        case ExtendedKey(scan::kDown):
           target = selected + 1;
           break;
-        case 1000 + scan::kUp:
+        case ExtendedKey(scan::kUp):
           target = selected - 1;
           break;
-        case 1000 + scan::kRight:
+        case ExtendedKey(scan::kRight):
           target = selected + kPickerRows;
           break;
-        case 1000 + scan::kLeft:
+        case ExtendedKey(scan::kLeft):
           target = selected - kPickerRows;
           break;
-        case 1000 + scan::kPgDn:
+        case ExtendedKey(scan::kPgDn):
           target = selected + kPickerPage;
           break;
-        case 1000 + scan::kPgUp:
+        case ExtendedKey(scan::kPgUp):
           target = selected - kPickerPage;
           break;
-        case 1000 + scan::kHome:
+        case ExtendedKey(scan::kHome):
           target = PageFirst(selected);
           break;
-        case 1000 + scan::kEnd:
+        case ExtendedKey(scan::kEnd):
           target = PageFirst(selected) + kPickerPage - 1;
           break;
-        case 1000 + scan::kCtrlHome:
+        case ExtendedKey(scan::kCtrlHome):
           target = 1;
           break;
-        case 1000 + scan::kCtrlEnd:
+        case ExtendedKey(scan::kCtrlEnd):
           target = count;
           break;
         default:

@@ -4,7 +4,7 @@
 
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
@@ -149,23 +149,22 @@ void PickExercise(StudentContext& ctx, int& n) {
       WaitMouseReleased(ctx);
       enter = m == n;
     } else {
-      int key = ctx.platform.ReadKey();
-      if (key == 0) key = 1000 + ctx.platform.ReadKey();
+      const int key = ReadKeyCode(ctx.platform);
       switch (key) {
-        case 1000 + scan::kDown:
+        case ExtendedKey(scan::kDown):
           m = n + 1;
           break;
-        case 1000 + scan::kUp:
+        case ExtendedKey(scan::kUp):
           m = n - 1;
           break;
-        case 1000 + scan::kPgDn:
-        case 1000 + scan::kEnd:
-        case 1000 + scan::kCtrlEnd:
+        case ExtendedKey(scan::kPgDn):
+        case ExtendedKey(scan::kEnd):
+        case ExtendedKey(scan::kCtrlEnd):
           m = count;
           break;
-        case 1000 + scan::kPgUp:
-        case 1000 + scan::kHome:
-        case 1000 + scan::kCtrlHome:
+        case ExtendedKey(scan::kPgUp):
+        case ExtendedKey(scan::kHome):
+        case ExtendedKey(scan::kCtrlHome):
           m = 1;
           break;
         case '\r':

@@ -3,7 +3,7 @@
 #include "shared/Context.h"
 #include "shared/answer/AnswerField.h"
 #include "shared/answer/TakeAnswer.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/text/CharClasses.h"
 
 namespace ombi {

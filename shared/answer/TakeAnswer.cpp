@@ -3,6 +3,7 @@
 
 #include "shared/Context.h"
 #include "shared/answer/AnswerField.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
@@ -10,37 +11,6 @@
 
 namespace ombi {
 namespace {
-
-// Letters on Alt keys, by scan code (key position): Alt with E, U, I, O, A,
-// S, J, N, M, and the number-row keys 5 and minus.
-char AltLetter(uint8_t scan) {
-  switch (scan) {
-    case 18:
-      return static_cast<char>(130);  // é
-    case 22:
-      return static_cast<char>(163);  // ú
-    case 23:
-      return static_cast<char>(161);  // í
-    case 24:
-      return static_cast<char>(162);  // ó
-    case 30:
-      return static_cast<char>(160);  // á
-    case 31:
-      return static_cast<char>(225);  // ß
-    case 36:
-      return static_cast<char>(168);  // ¿
-    case 49:
-      return static_cast<char>(164);  // ñ
-    case 50:
-      return static_cast<char>(173);  // ¡
-    case 124:
-      return static_cast<char>(174);  // «
-    case 130:
-      return static_cast<char>(175);  // »
-    default:
-      return 0;
-  }
-}
 
 // Waits for the next event. True for a key (in key), false for a click,
 // which has then been read and acted on.

@@ -18,13 +18,6 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-uint8_t AltLetterScan(char letter) {
-  static constexpr uint8_t kScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                         49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-  const int c = std::toupper(static_cast<unsigned char>(letter));
-  return (c >= 'A' && c <= 'Z') ? kScans[c - 'A'] : 0;
-}
-
 std::optional<NamedKey> KeyByName(std::string_view name) {
   const std::string n = Lower(name);
   struct Entry {

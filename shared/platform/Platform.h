@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/platform/TextScreen.h"
 
 namespace ombi {

@@ -17,7 +17,7 @@ void DrawButtonShape(Context& ctx, int left, int top, int width, int height, int
 }  // namespace
 
 void DefineButton(Context& ctx, int n, int left, int top, int width, int height, int colour,
-                  std::string_view label, std::string_view hotKey) {
+                  std::string_view label, int hotKey) {
   if (n < 1 || n > kButtonSlots) return;
   MenuItem& b = ctx.screen.buttons[n];
   b.left = left;
@@ -26,13 +26,7 @@ void DefineButton(Context& ctx, int n, int left, int top, int width, int height,
   b.height = height;
   b.colour = colour;
   b.label = std::string(label.substr(0, 12));
-  if (!hotKey.empty() && hotKey[0] != '\0') {
-    b.keyKind = 0;
-    b.keyCode = static_cast<uint8_t>(hotKey[0]);
-  } else {
-    b.keyKind = 1;
-    b.keyCode = hotKey.size() > 1 ? static_cast<uint8_t>(hotKey[1]) : 0;
-  }
+  b.hotKey = hotKey;
   b.defined = true;
 }
 
@@ -90,19 +84,11 @@ int MenuSelect(Context& ctx, const ItemSet& set) {
   };
   int chosen = 0;
   if (ctx.platform.KeyWaiting()) {
-    uint8_t kind = 0, code = ctx.platform.ReadKey();
-    if (code == 0) {
-      kind = 1;
-      code = ctx.platform.ReadKey();
-    } else if (code >= 'a' && code <= 'z') {
-      code = static_cast<uint8_t>(code - 'a' + 'A');
-    }
-    ctx.screen.lastKeyKind = kind;
-    ctx.screen.lastKeyCode = code;
+    int key = ReadKeyCode(ctx.platform);
+    if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+    ctx.screen.lastKey = key;
     for (int n = 1; n <= kButtonSlots && !chosen; ++n)
-      if (inSet(n) && ctx.screen.buttons[n].keyKind == kind &&
-          ctx.screen.buttons[n].keyCode == code)
-        chosen = n;
+      if (inSet(n) && ctx.screen.buttons[n].hotKey == key) chosen = n;
   } else {
     const int col = ctx.platform.MouseX() / 8 + 1, row = ctx.platform.MouseY() / 8 + 1;
     for (int n = 1; n <= kButtonSlots && !chosen; ++n) {

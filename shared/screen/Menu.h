@@ -11,8 +11,10 @@ struct Context;
 
 using ItemSet = std::vector<int>;
 
+// hotKey is a key code (shared/platform/KeyCodes.h): an upper-case letter
+// stands for both cases; kNoKey makes a button chosen by clicks only.
 void DefineButton(Context& ctx, int n, int left, int top, int width, int height, int colour,
-                  std::string_view label, std::string_view hotKey);
+                  std::string_view label, int hotKey);
 void DrawButton(Context& ctx, int n, int style);
 void DrawMenu(Context& ctx, const ItemSet& set);
 void FlashButton(Context& ctx, int left, int top, int width, int height, int colour,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/platform/KeyCodes.h"
 #include "shared/platform/TextScreen.h"
 
 namespace ombi {
@@ -14,8 +15,7 @@ struct MenuItem {
   int left = 0, top = 0, height = 0, width = 0;
   std::string label;  // at most 12 characters
   int colour = 0;
-  uint8_t keyKind = 0;  // 0 ordinary key, 1 extended key
-  uint8_t keyCode = 0;
+  int hotKey = kNoKey;  // a key code: letters in upper case
   bool defined = false;
 };
 
@@ -46,7 +46,7 @@ struct ScreenState {
   CursorShape savedShape;
   // Menu bar.
   std::array<MenuItem, kButtonSlots + 1> buttons{};  // slots 1 to 20
-  uint8_t lastKeyKind = 0, lastKeyCode = 0;
+  int lastKey = 0;  // the last key MenuSelect read, letters in upper case
   // HoldCursor.
   int heldCol = 1, heldRow = 1;
   ClockState clock;

@@ -60,6 +60,16 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   run.open = false;
 }
 
+// A run that ended impossible: the student never saw the exercise, so it
+// counts no passage and the entry and slot keep what they held.
+void CancelRun(StudentContext& ctx, OpenRun& run) {
+  UpdateClock(ctx, true, kClockTimeOfDay);
+  ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
+  if (e.passages > 0) e.passages--;
+  e.help = static_cast<uint16_t>(run.helpAtStart);
+  run.open = false;
+}
+
 // "Continuer" or "Fin" between the exercises of a sequence; true to go on.
 bool AskContinue(StudentContext& ctx) {
   DrawMenu(ctx, {button::kContinue, button::kEnd});
@@ -78,7 +88,7 @@ void PrepareExercise(StudentContext& ctx, int n) {
   ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
 }
 
-void RunExercises(StudentContext& ctx, bool continuous) {
+void RunExercises(StudentContext& ctx, bool continuous, RoutineFinder findRoutine) {
   const ExerciseList& list = ctx.lesson.exercises;
   int& current = ctx.engine.currentExercise;
   const bool asked = continuous;
@@ -96,21 +106,27 @@ void RunExercises(StudentContext& ctx, bool continuous) {
     ctx.text.animationOn = true;
     ctx.answer.escaped = false;
 
-    bool escaped = false;
+    bool escaped = false, impossible = false;
     if (letter == 'Z') {
       endOfLesson = true;
       continuous = false;
       freeRun = false;
     } else {
       const ExerciseKind* kind = FindKind(letter);
-      if (!kind || !kind->routine)
-        FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
-      const RoutineResult result = kind->routine(ctx, run.counts, RunPlace::Student);
+      const ExerciseRoutine routine = findRoutine(letter);
+      if (!kind || !routine) FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
+      const RoutineResult result = routine(ctx, run.counts, RunPlace::Student);
       escaped = ctx.answer.escaped || result == RoutineResult::Abandoned;
+      impossible = result == RoutineResult::Impossible;
       if (kind->freeRun) {
         // The directives of a merged free exercise follow one another as one run.
         freeRun = !escaped;
         continuous = !escaped;
+      }
+      if (impossible) {
+        // The rest of the entry is not played.
+        freeRun = false;
+        continuous = asked;
       }
     }
 
@@ -121,7 +137,12 @@ void RunExercises(StudentContext& ctx, bool continuous) {
       continuous = asked;
     }
     // Only a run that was started is scored (a lone end directive is not).
-    if ((endOfLesson || !freeRun) && run.open) ScoreRun(ctx, run, previous, escaped);
+    if ((endOfLesson || !freeRun) && run.open) {
+      if (impossible)
+        CancelRun(ctx, run);
+      else
+        ScoreRun(ctx, run, previous, escaped);
+    }
 
     ClearBottomArea(ctx);
     if (continuous && letter != 'Z' && !freeRun) {
@@ -133,7 +154,8 @@ void RunExercises(StudentContext& ctx, bool continuous) {
     if (!freeRun) {
       ++current;
       const ExerciseKind* done = FindKind(previous);
-      if (continuous && done && done->rewritesBlocks && current <= list.count) {
+      // After an impossible part the cursor may still be inside the entry.
+      if (continuous && current <= list.count && (impossible || (done && done->rewritesBlocks))) {
         PrepareExercise(ctx, current);
         letter = ReadDirective(ctx, buffer);
       }

@@ -2,6 +2,8 @@
 // The exercise runner: plays the current exercise, or it and the following
 // ones, timing and scoring each run into its entry and result slot.
 
+#include "shared/engine/ExerciseDispatch.h"
+
 namespace ombi {
 
 struct StudentContext;
@@ -10,9 +12,14 @@ struct StudentContext;
 // cursor on exercise n's directive.
 void PrepareExercise(StudentContext& ctx, int n);
 
+// The routine the runner plays for a directive letter; tests give their own.
+using RoutineFinder = ExerciseRoutine (*)(char letter);
+
 // Runs ctx.engine.currentExercise; with continuous, goes on with the
 // following exercises while the student chooses "Continuer". Advances the
-// current exercise and marks the results changed.
-void RunExercises(StudentContext& ctx, bool continuous);
+// current exercise and marks the results changed. A run that ends impossible
+// counts no passage and leaves the entry and its slot as they were.
+void RunExercises(StudentContext& ctx, bool continuous,
+                  RoutineFinder findRoutine = FindExerciseRoutine);
 
 }  // namespace ombi

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/platform/ScriptedPlatform.h"
+#include "shared/screen/Mouse.h"
+#include "student/ExerciseRunner.h"
+#include "student/StudentButtons.h"
+#include "student/StudentContext.h"
+
+namespace ombi {
+namespace {
+
+// A routine whose material never fits.
+RoutineResult NeverFits(Context& ctx, ExerciseCounts&, RunPlace) { return ExerciseImpossible(ctx); }
+ExerciseRoutine AllImpossible(char) { return NeverFits; }
+
+struct Played {
+  ExerciseEntry entry;
+  ResultSlot slot;
+  int current = 0;
+};
+
+// Plays exercise 1 of a lesson of two readings, which the student has
+// played twice before, with the routines of find.
+Played PlayFirst(ScriptedPlatform& p, RoutineFinder find) {
+  Played out;
+  const int rc = p.Run([&](Platform& pl) {
+    StudentContext ctx(pl);
+    RunStartup(ctx);
+    InitMouseAndCursor(ctx);
+    DefineStudentButtons(ctx);
+    const std::vector<std::string> lines{"Il pleut.", "*", "&A", "&A", "&Z"};
+    LessonText& t = ctx.lesson.lesson;
+    for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
+    BuildExerciseList(t, ctx.lesson.exercises);
+    ExerciseEntry& e = ctx.lesson.exercises.Entry(1);
+    e.passages = 2;
+    e.help = 10;
+    e.time = 50;
+    ResultSlot& slot = ctx.student.record.Lesson(1).Slot(1);
+    slot.code = "A";
+    slot.passages = 2;
+    slot.help = 10;
+    slot.time = 50;
+    slot.score = 700;
+    ctx.student.currentRecord = 1;
+    ctx.engine.currentExercise = 1;
+    RunExercises(ctx, false, find);
+    out = {e, slot, ctx.engine.currentExercise};
+    return 0;
+  });
+  EXPECT_EQ(rc, 0) << p.Report();
+  return out;
+}
+
+TEST(ExerciseRunner, AnImpossibleRunCountsNoPassageAndKeepsTheResult) {
+  ScriptedPlatform p{Script().Key("Enter")};
+  const Played r = PlayFirst(p, AllImpossible);
+  EXPECT_EQ(r.entry.passages, 2);
+  EXPECT_EQ(r.entry.help, 10);
+  EXPECT_EQ(r.entry.time, 50);
+  EXPECT_EQ(r.slot.passages, 2);
+  EXPECT_EQ(r.slot.score, 700);
+  EXPECT_EQ(r.slot.help, 10);
+  EXPECT_EQ(r.slot.time, 50);
+  EXPECT_EQ(r.current, 2);  // the runner goes on past it
+}
+
+TEST(ExerciseRunner, ACompletedRunOfTheSameLessonIsScored) {
+  ScriptedPlatform p{Script().Wait(2000).Key("Enter")};
+  const Played r = PlayFirst(p, FindExerciseRoutine);
+  EXPECT_EQ(r.entry.passages, 3);
+  EXPECT_EQ(r.slot.passages, 3);
+  EXPECT_EQ(r.slot.score, 800);  // (2 x 700 + 1000) / 3
+  EXPECT_EQ(r.current, 2);
+}
+
+}  // namespace
+}  // namespace ombi

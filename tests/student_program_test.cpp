@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
@@ -287,6 +288,28 @@ TEST_F(StudentProgram, UnknownDirectiveEndsWithLoadError) {
   auto p = Ombi(std::move(s));
   EXPECT_EQ(p->ExitCode(), 1);
   EXPECT_EQ(p->Current().Text(1, 1, 28), "Erreur chargement exercice V");
+}
+
+// Every kind of the table either runs or ends ombi with the load error; the
+// results played before it are written first.
+TEST_F(StudentProgram, AKindNotBuiltYetEndsWithLoadErrorAfterWritingTheResults) {
+  for (const ExerciseKind& k : ExerciseKinds()) {
+    if (k.routine) continue;
+    SCOPED_TRACE(k.letter);
+    std::filesystem::remove("EVE.ELV");
+    WriteLessonLines("SUITE", {"Un texte.", "*", "&A", std::string("&") + k.letter, "&Z"});
+    Script s = NewStudent("eve");
+    // Commencer, the reading, Continuer, then the pause before the next one.
+    s.Type("c").Wait(400).Key("Esc").Key("Enter").Type("c").Key("Enter");
+    auto p = Ombi(std::move(s));
+    EXPECT_EQ(p->ExitCode(), 1) << p->Report();
+    EXPECT_EQ(p->Current().Text(1, 1, 28), std::string("Erreur chargement exercice ") + k.letter);
+    const StudentRecord r = ReadRecord("EVE.ELV");
+    EXPECT_EQ(r.Lesson(1).name, "SUITE");
+    EXPECT_EQ(r.Lesson(1).Slot(1).passages, 1);
+    EXPECT_EQ(r.Lesson(1).Slot(1).score, 1000);
+    EXPECT_EQ(r.Lesson(1).Slot(2).passages, 0);
+  }
 }
 
 TEST_F(StudentProgram, NoLessonFileEndsTheProgram) {

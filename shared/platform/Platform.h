@@ -82,17 +82,18 @@ class Platform {
   void KeepScreenOnExit() { keepScreenOnExit_ = true; }
   bool KeepsScreenOnExit() const { return keepScreenOnExit_; }
 
-  // Run before the program is ended by a hang-up or a termination request,
-  // so that results in memory can be written.
+  // Run before the program is ended by a hang-up, a termination request or
+  // a fatal error, so that results in memory can be written.
   void SetHangupHandler(std::function<void()> f) { hangup_ = std::move(f); }
 
- protected:
+  // Runs the handler once (a later hang-up finds none).
   void RunHangupHandler() {
     auto f = std::move(hangup_);
     hangup_ = nullptr;
     if (f) f();
   }
 
+ protected:
   MouseCallCounts mouseCalls_;
 
  private:

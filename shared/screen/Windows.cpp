@@ -126,6 +126,8 @@ void ShowMessage(Context& ctx, std::string_view text) {
 }
 
 void FatalError(Context& ctx, std::string_view text) {
+  // What a hang-up would save is saved here too: the results played so far.
+  ctx.platform.RunHangupHandler();
   TextScreen& s = ctx.Scr();
   s.Window(1, 1, kScreenCols, kScreenRows);
   s.SetAttr(0x07);

@@ -62,7 +62,8 @@ void DrawPage(Context& ctx, const std::vector<std::string>& names, int n) {
 
 }  // namespace
 
-std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir) {
+std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir,
+                                   std::vector<std::string>* leftOut) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -76,9 +77,11 @@ std::vector<std::string> ListFiles(std::string_view extension, const std::string
     const std::string cp = Cp(base);
     // A name the code page cannot hold, or longer than the 8 characters a
     // name keeps, could not be opened again from the list.
-    if (Cp850ToUtf8(cp) != base || cp.size() > kNameWidth) continue;
-    if (std::any_of(cp.begin(), cp.end(), [](char c) { return static_cast<uint8_t>(c) < 32; }))
+    if (Cp850ToUtf8(cp) != base || cp.size() > kNameWidth ||
+        std::any_of(cp.begin(), cp.end(), [](char c) { return static_cast<uint8_t>(c) < 32; })) {
+      if (leftOut) leftOut->push_back(file);
       continue;
+    }
     names.push_back(cp);
     if (static_cast<int>(names.size()) >= kMaxListedFiles) break;
   }

@@ -18,8 +18,10 @@ constexpr int kPickerPage = kPickerRows * kPickerColumns;  // 133
 // The names (code page 850, before the ".") of the regular files "*.ext" of
 // the directory, the extension matched without regard to case, in directory
 // order, at most 1000. Names longer than 8 characters, with another ".", or
-// that code page 850 cannot show are left out (they could not be opened).
-std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir = ".");
+// that code page 850 cannot show are left out (they could not be opened);
+// leftOut, when given, gets their UTF-8 file names.
+std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir = ".",
+                                   std::vector<std::string>* leftOut = nullptr);
 
 // Ascending order of the characters' codes.
 void SortNames(std::vector<std::string>& names);

@@ -10,11 +10,14 @@
 
 namespace ombi {
 
-int CurrentLessonRecord(const StudentContext& ctx) {
-  const StudentRecord& r = ctx.student.record;
+int CurrentLessonRecord(const StudentRecord& record) {
   for (int k = kLessonRecords; k >= 1; --k)
-    if (r.Lesson(k).current != 0) return k;
+    if (record.Lesson(k).current != 0) return k;
   return 1;
+}
+
+int CurrentLessonRecord(const StudentContext& ctx) {
+  return CurrentLessonRecord(ctx.student.record);
 }
 
 int LastLessonRecord(const StudentContext& ctx) {

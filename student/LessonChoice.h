@@ -10,6 +10,7 @@ struct StudentContext;
 struct StudentRecord;
 
 // The highest record 1 to 10 with the current flag; 1 when none has it.
+int CurrentLessonRecord(const StudentRecord& record);
 int CurrentLessonRecord(const StudentContext& ctx);
 // The highest record whose lesson name is not free; 0 when all are free.
 int LastLessonRecord(const StudentContext& ctx);

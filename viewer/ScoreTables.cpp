@@ -18,7 +18,23 @@ void Blank(std::string& s) {
     if (static_cast<unsigned char>(c) < 32) c = ' ';
 }
 
-LessonScores TableOf(std::string line) {
+}  // namespace
+
+std::vector<std::string> ScoreFileLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = bytes.size();
+    lines.emplace_back(bytes.substr(pos, end - pos));
+    pos = end;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
+LessonScores ScoreTableOfLine(std::string line) {
   Blank(line);
   LessonScores t;
   t.lesson = TrimBlanks(ScoreLineLesson(line));
@@ -26,19 +42,12 @@ LessonScores TableOf(std::string line) {
   return t;
 }
 
-}  // namespace
-
 ScoreTables LoadScoreTables(const std::string& path) {
   ScoreTables tables;
   const std::string bytes = ReadFileBytes(path).value_or(std::string());
-  std::size_t pos = 0;
-  while (pos < bytes.size() && static_cast<int>(tables.size()) < kMaxScoreTables) {
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string::npos) end = bytes.size();
-    LessonScores t = TableOf(bytes.substr(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+  for (const std::string& line : ScoreFileLines(bytes)) {
+    if (static_cast<int>(tables.size()) >= kMaxScoreTables) break;
+    LessonScores t = ScoreTableOfLine(line);
     if (!t.lesson.empty()) tables.push_back(std::move(t));
   }
   return tables;

@@ -29,6 +29,13 @@ using ScoreTables = std::vector<LessonScores>;
 // blanks, so that a damaged file can only show odd text.
 ScoreTables LoadScoreTables(const std::string& path = kScoreFileName);
 
+// The lines of the file's bytes, as LoadScoreTables reads them.
+std::vector<std::string> ScoreFileLines(std::string_view bytes);
+
+// One line as a table, control characters blanked; an empty lesson name when
+// the line has none.
+LessonScores ScoreTableOfLine(std::string line);
+
 // The number (1 to the count) of the table whose name, blank-padded to 8,
 // equals the lesson blank-padded to 8; 0 when none does.
 int FindScoreTable(const ScoreTables& tables, std::string_view lesson);

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace ombi {
+#include "tools/ToolExitCodes.h"
 
-// Exit codes of the tool.
-inline constexpr int kToolOk = 0;
-inline constexpr int kToolProblems = 1;  // the input has problems; nothing written
-inline constexpr int kToolFailed = 2;    // bad usage, or a file that cannot be read or written
+namespace ombi {
 
 // The ombilesson command line: args exclude the program name.
 int RunLessonTool(const std::vector<std::string>& args);

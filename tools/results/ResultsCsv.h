@@ -1,0 +1,13 @@
+#pragma once
+// The two tables of the tool as CSV text in UTF-8, each with its header row.
+#include <string>
+#include <vector>
+
+#include "tools/results/ResultRows.h"
+
+namespace ombi {
+
+std::string SlotRowsCsv(const std::vector<SlotRow>& rows);
+std::string TotalRowsCsv(const std::vector<TotalRow>& rows);
+
+}  // namespace ombi

@@ -1,0 +1,223 @@
+#include "tools/results/ResultsTool.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "tools/ToolFiles.h"
+#include "tools/results/Classroom.h"
+#include "tools/results/ResultRows.h"
+#include "tools/results/ResultsCsv.h"
+
+namespace ombi {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kToolHelp =
+    "usage: ombiresults COMMAND [--student NAME] [--lesson NAME] [DIR]\n"
+    "\n"
+    "The results of a classroom directory (DIR, else the current directory)\n"
+    "as CSV for a spreadsheet, on the standard output. Nothing in the\n"
+    "directory is ever written. To keep the table: ombiresults csv > class.csv\n"
+    "\n"
+    "commands:\n"
+    "  csv      one row per student, lesson and exercise\n"
+    "  totals   one row per student and lesson: the lesson's total\n"
+    "\n"
+    "options:\n"
+    "  --student NAME   only this student\n"
+    "  --lesson NAME    only this lesson\n"
+    "Names match without regard to case or accents.\n"
+    "\n"
+    "ombiresults COMMAND --help describes a command.\n"
+    "Exit codes: 0 success, 1 a file with problems (reported on the standard\n"
+    "error with its name and left out; the rest is still written), 2 bad usage\n"
+    "or a directory that cannot be read.\n";
+
+const char* const kCsvHelp =
+    "usage: ombiresults csv [--student NAME] [--lesson NAME] [DIR]\n"
+    "\n"
+    "One row per student, lesson record and exercise the record holds,\n"
+    "students in alphabetical order, the records as the student's file holds\n"
+    "them:\n"
+    "  student        the name of the results file (NAME.ELV)\n"
+    "  lesson         the lesson's name\n"
+    "  record         the lesson's place in the student's file, 1 to 10\n"
+    "  exercise       the exercise's number in the lesson\n"
+    "  code           the exercise's code (A, E1, K3 ...)\n"
+    "  title          the lesson's own title, else the built-in one of the code\n"
+    "  passages       how many times the exercise was run\n"
+    "  help_percent   the help asked for, in %\n"
+    "  time_seconds   the time spent, all passages together\n"
+    "  score          0 to 1000\n"
+    "  current        yes for the lesson the student worked on last\n"
+    "\n"
+    "UTF-8, a header row, commas between fields, a field with a comma or a\n"
+    "quote quoted (its quotes doubled), rows ending with CR LF.\n"
+    "\n"
+    "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
+    "2 bad usage or a directory that cannot be read.\n";
+
+const char* const kTotalsHelp =
+    "usage: ombiresults totals [--student NAME] [--lesson NAME] [DIR]\n"
+    "\n"
+    "One row per student and lesson record:\n"
+    "  student, lesson, record, current   as in ombiresults csv\n"
+    "  total          the sum of the lesson's exercise scores, as the best\n"
+    "                 scores count it\n"
+    "  done           the exercises run at least once\n"
+    "  exercises      the lesson's exercise count (without its lesson file,\n"
+    "                 the exercises the student's record holds)\n"
+    "  time_seconds   the time spent on those exercises\n"
+    "  best_place     the student's place in the lesson's best scores\n"
+    "                 (OMBI.SCO), empty when the student is not there\n"
+    "\n"
+    "The same CSV form as ombiresults csv.\n"
+    "\n"
+    "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
+    "2 bad usage or a directory that cannot be read.\n";
+
+bool IsHelp(const std::string& a) { return a == "--help" || a == "-h"; }
+
+enum class Table { Slots, Totals };
+
+struct Command {
+  const char* name;
+  Table table;
+  const char* help;
+};
+
+constexpr Command kCommands[] = {
+    {"csv", Table::Slots, kCsvHelp},
+    {"totals", Table::Totals, kTotalsHelp},
+};
+
+struct Request {
+  ClassroomFilter filter;
+  std::string dir = ".";
+};
+
+// The options and the directory after the command's name; false with a
+// message on err when they make no sense.
+bool ParseRequest(const Command& c, const std::vector<std::string>& args, Request& req,
+                  std::ostream& err) {
+  const std::string prefix = std::string("ombiresults ") + c.name + ": ";
+  const std::string see = std::string("; see ombiresults ") + c.name + " --help\n";
+  bool dirGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string* name = nullptr;
+    std::string option = a.substr(0, a.find('='));
+    if (option == "--student") name = &req.filter.student;
+    if (option == "--lesson") name = &req.filter.lesson;
+    if (name) {
+      std::string value;
+      if (a.size() > option.size()) {
+        value = a.substr(option.size() + 1);
+      } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+        value = args[++i];
+      }
+      if (value.empty()) {
+        err << prefix << option << " expects a NAME" << see;
+        return false;
+      }
+      *name = value;
+    } else if (a.size() > 1 && a[0] == '-') {
+      err << prefix << "unknown option '" << a << "'" << see;
+      return false;
+    } else if (dirGiven) {
+      err << prefix << "one directory only" << see;
+      return false;
+    } else {
+      req.dir = a;
+      dirGiven = true;
+    }
+  }
+  return true;
+}
+
+bool ReadableDirectory(const std::string& dir, std::ostream& err) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    err << dir
+        << ": cannot read: " << (fs::exists(dir, ec) ? "not a directory" : "no such directory")
+        << "\n";
+    return false;
+  }
+  fs::directory_iterator it(dir, ec);
+  if (ec) {
+    err << dir << ": cannot read: " << ec.message() << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Why a table came out without rows, when it is not the problems' doing.
+void NoteEmpty(const Request& req, const Classroom& room, std::ostream& err) {
+  const ClassroomFilter& f = req.filter;
+  if (!room.problems.empty()) return;
+  if (room.students.empty() && f.student.empty())
+    err << req.dir << ": no results files (NAME.ELV)\n";
+  else if (room.students.empty())
+    err << req.dir << ": no results file of the student " << f.student << "\n";
+  else if (!f.lesson.empty())
+    err << req.dir << ": no results for the lesson " << f.lesson << "\n";
+}
+
+int Run(const Command& c, const Request& req, std::ostream& out, std::ostream& err) {
+  if (!ReadableDirectory(req.dir, err)) return kToolFailed;
+  const Classroom room = ReadClassroom(req.dir, req.filter, c.table == Table::Totals);
+  bool empty = false;
+  if (c.table == Table::Slots) {
+    const std::vector<SlotRow> rows = SlotRows(room, req.filter);
+    empty = rows.empty();
+    out << SlotRowsCsv(rows);
+  } else {
+    const std::vector<TotalRow> rows = TotalRows(room, req.filter);
+    empty = rows.empty();
+    out << TotalRowsCsv(rows);
+  }
+  out.flush();
+  for (const ClassroomProblem& p : room.problems) Diagnose(err, p.path, p.line, 0, p.message);
+  if (empty) NoteEmpty(req, room, err);
+  if (!out) {
+    err << "ombiresults: cannot write the output\n";
+    return kToolFailed;
+  }
+  return room.problems.empty() ? kToolOk : kToolProblems;
+}
+
+}  // namespace
+
+int RunResultsTool(const std::vector<std::string>& args) {
+  return RunResultsTool(args, std::cout, std::cerr);
+}
+
+int RunResultsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << kToolHelp;
+    return kToolFailed;
+  }
+  if (IsHelp(args[0])) {
+    out << kToolHelp;
+    return kToolOk;
+  }
+  for (const Command& c : kCommands) {
+    if (args[0] != c.name) continue;
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    for (const std::string& a : rest)
+      if (IsHelp(a)) {
+        out << c.help;
+        return kToolOk;
+      }
+    Request req;
+    if (!ParseRequest(c, rest, req, err)) return kToolFailed;
+    return Run(c, req, out, err);
+  }
+  err << "ombiresults: unknown command '" << args[0] << "'; see ombiresults --help\n";
+  return kToolFailed;
+}
+
+}  // namespace ombi

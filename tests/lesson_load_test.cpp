@@ -13,7 +13,7 @@
 #include "shared/lesson/Scramble.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "tests/temp_dir_test.h"
+#include "tests/support/TempDir.h"
 
 namespace ombi {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh working directory for one test, left again at its end.
-class LessonLoad : public testdir::TempDirTest {
+class LessonLoad : public support::TempDirTest {
  protected:
   // A lesson file with the standard signature and a scrambled body.
   static std::string LessonBytes(const std::string& plainBody) {

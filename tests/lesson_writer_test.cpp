@@ -5,14 +5,14 @@
 #include <string>
 
 #include "shared/lesson/LessonWriter.h"
-#include "tests/temp_dir_test.h"
+#include "tests/support/TempDir.h"
 
 namespace ombi {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LessonWriter : public testdir::TempDirTest {};
+class LessonWriter : public support::TempDirTest {};
 
 TEST_F(LessonWriter, ReplacedLessonKeepsItsPermissions) {
   WriteBytes("FABLE.OMD", "ancien");

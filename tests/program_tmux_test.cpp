@@ -2,19 +2,15 @@
 // with the ticking clock, and Enter ending the title's pause.
 #include <gtest/gtest.h>
 
-#include "tests/tmux_support.h"
+#include "tests/support/Tmux.h"
 
 namespace ombi {
 namespace {
 
-using tmuxtest::HaveTmux;
-using tmuxtest::Quote;
-using tmuxtest::Tmux;
+using support::Quote;
+using support::Tmux;
 
 const std::string kStudent = std::string(OMBI_BINARY_DIR) + "/ombi";
-
-#define NEED_TMUX() \
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed (tools/setup.sh installs it)"
 
 std::string Row(const std::string& screen, int n) {
   std::istringstream in(screen);

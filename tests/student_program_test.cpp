@@ -15,22 +15,16 @@
 namespace ombi {
 namespace {
 
+using support::SnapshotOf;
 using testing_student::StudentDirTest;
 
 // Whole runs of ombi in a fresh classroom directory.
 class StudentProgram : public StudentDirTest {
  protected:
-  // A lesson file from code-page-850 lines.
-  static void WriteLessonLines(const std::string& name, const std::vector<std::string>& lines) {
-    std::string body;
-    for (const auto& l : lines) body += l + "\r\n";
-    const LessonFileSettings s = StandardLessonFileSettings();
-    WriteBytes(name + ".OMD", s.signature + "\r\n" + ScrambleBytes(body, s.scrambleStart));
-  }
   // Reading, word list, reading again with its own title.
   static void WriteFable() {
-    WriteLessonLines("FABLE",
-                     {"[Le Corbeau]", Cp("Maître Corbeau, sur un arbre perché,"),
+    support::WriteLessonLines(
+        "FABLE.OMD", {"[Le Corbeau]", Cp("Maître Corbeau, sur un arbre perché,"),
                       "Tenait en son bec un fromage.", "*", "&A", "&Y", "&A Relire", "&Z", "fin"});
   }
 
@@ -63,14 +57,6 @@ class StudentProgram : public StudentDirTest {
   }
 };
 
-const Snapshot& Snap(const ScriptedPlatform& p, const std::string& label) {
-  for (const auto& s : p.Snapshots())
-    if (s.label == label) return s;
-  static Snapshot none;
-  ADD_FAILURE() << "no snapshot " << label;
-  return none;
-}
-
 // The label of the button drawn at the right end of the menu bar.
 std::string RightButton(const Snapshot& s) { return s.Text(66, 24, 11); }
 
@@ -80,7 +66,7 @@ TEST_F(StudentProgram, NewStudentReadsScoresAndLeaves) {
   ASSERT_TRUE(p->Exited()) << p->Report();
   EXPECT_EQ(p->ExitCode(), 0);
 
-  const Snapshot& menu = Snap(*p, "menu");
+  const Snapshot& menu = SnapshotOf(*p, "menu");
   EXPECT_EQ(menu.Text(2, 1, 8), "MARIE   ");
   EXPECT_EQ(menu.Text(13, 1, 5), "FABLE");
   EXPECT_EQ(menu.Text(3, 4, 14), " 1 : LECTURE  ");
@@ -89,27 +75,27 @@ TEST_F(StudentProgram, NewStudentReadsScoresAndLeaves) {
   EXPECT_TRUE(menu.Contains("Leçon"));
 
   // Escape during the slow display wrote the rest at once.
-  const Snapshot& read = Snap(*p, "read");
+  const Snapshot& read = SnapshotOf(*p, "read");
   EXPECT_TRUE(read.Contains("Tenait en son bec un fromage."));
   EXPECT_EQ(read.Text(24, 1, 12), " 1 \xC2\xB7 LECTURE");
   EXPECT_NE(read.Text(62, 1, 7), "F1-Aide");
   EXPECT_LT(read.atMs, 3000);  // far less than the letter-by-letter time
 
   // After the reading: "Continuer" or "Fin", and the status line shows the run.
-  const Snapshot& ask = Snap(*p, "ask");
+  const Snapshot& ask = SnapshotOf(*p, "ask");
   EXPECT_EQ(RightButton(ask), " Continuer ");
   EXPECT_EQ(ask.Char(58, 1), 250);
   EXPECT_EQ(ask.Text(65, 1, 3), "( -");
 
   // Back at the list: one exercise done, so "Continuer".
-  const Snapshot& after = Snap(*p, "after");
+  const Snapshot& after = SnapshotOf(*p, "after");
   EXPECT_EQ(RightButton(after), " Continuer ");
   EXPECT_EQ(after.Text(31, 4, 2), " 1");
   EXPECT_EQ(after.Text(60, 4, 5), " 1000");
   EXPECT_EQ(after.Text(31, 5, 2), " -");
 
-  EXPECT_TRUE(Snap(*p, "class").Contains("Bravo ! Votre classe : "));
-  const Snapshot& table = Snap(*p, "table");
+  EXPECT_TRUE(SnapshotOf(*p, "class").Contains("Bravo ! Votre classe : "));
+  const Snapshot& table = SnapshotOf(*p, "table");
   EXPECT_TRUE(table.Contains("MEILLEURS SCORES :"));
   EXPECT_TRUE(table.Contains("MARIE"));
 
@@ -149,7 +135,7 @@ TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
   s.Snap("ask").Type("f").Snap("after").Type("f").Snap("table").Key("Enter");
   auto p = Ombi(std::move(s));
   ASSERT_TRUE(p->Exited()) << p->Report();
-  const Snapshot& menu = Snap(*p, "menu");
+  const Snapshot& menu = SnapshotOf(*p, "menu");
   EXPECT_EQ(menu.Text(13, 1, 5), "FABLE");
   EXPECT_EQ(RightButton(menu), " Continuer ");
   EXPECT_EQ(menu.Text(60, 4, 5), " 1000");
@@ -160,12 +146,12 @@ TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
   std::snprintf(time, sizeof time, "%3d:%02d", t / 60, t % 60);
   EXPECT_EQ(menu.Text(49, 4, 6), time);
   // The word list, then the runner's own [ENTREE].
-  const Snapshot& words = Snap(*p, "words");
+  const Snapshot& words = SnapshotOf(*p, "words");
   EXPECT_TRUE(words.Contains("fromage"));
   EXPECT_EQ(words.Text(24, 1, 19), " 2 \xC2\xB7 LISTE DES MOTS");
-  EXPECT_EQ(RightButton(Snap(*p, "ask")), " Continuer ");
-  EXPECT_EQ(RightButton(Snap(*p, "after")), " Continuer ");
-  EXPECT_EQ(Snap(*p, "after").Text(60, 5, 5), " 1000");
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "ask")), " Continuer ");
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "after")), " Continuer ");
+  EXPECT_EQ(SnapshotOf(*p, "after").Text(60, 5, 5), " 1000");
   // A better total replaces MARIE's entry without the class prompt.
   const std::string sco = ReadBytes("OMBI.SCO");
   ASSERT_EQ(sco.size(), 253u);
@@ -193,9 +179,9 @@ TEST_F(StudentProgram, CompleteLessonOffersReprendreFromTheFirst) {
   s.Type("CE2").Key("Enter").Key("Enter");
   auto p = Ombi(std::move(s));
   ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(Snap(*p, "picker").Contains("Sélectionner la leçon"));
-  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Reprendre ");
-  EXPECT_EQ(Snap(*p, "reading").Text(24, 1, 12), " 1 \xC2\xB7 LECTURE");
+  EXPECT_TRUE(SnapshotOf(*p, "picker").Contains("Sélectionner la leçon"));
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "menu")), " Reprendre ");
+  EXPECT_EQ(SnapshotOf(*p, "reading").Text(24, 1, 12), " 1 \xC2\xB7 LECTURE");
   const StudentRecord after = ReadRecord("PAUL.ELV");
   EXPECT_EQ(after.Lesson(1).Slot(1).passages, 2);
   EXPECT_EQ(after.Lesson(1).Slot(2).passages, 1);
@@ -211,16 +197,16 @@ TEST_F(StudentProgram, PickerWrapsAndComesBackAfterTheExercise) {
   s.Snap("again").Key("Esc").Snap("menu").Type("f").Type("4A").Key("Enter").Key("Enter");
   auto p = Ombi(std::move(s));
   ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_EQ(Snap(*p, "pick").Attr(6, 4), 0x71);
-  EXPECT_EQ(Snap(*p, "wrapped").Attr(6, 6), 0x71);
-  EXPECT_EQ(Snap(*p, "wrapped").Attr(6, 4), 0x17);
-  const Snapshot& again = Snap(*p, "again");
+  EXPECT_EQ(SnapshotOf(*p, "pick").Attr(6, 4), 0x71);
+  EXPECT_EQ(SnapshotOf(*p, "wrapped").Attr(6, 6), 0x71);
+  EXPECT_EQ(SnapshotOf(*p, "wrapped").Attr(6, 4), 0x17);
+  const Snapshot& again = SnapshotOf(*p, "again");
   EXPECT_TRUE(again.Contains("Sélectionner l'exercice"));
   EXPECT_EQ(again.Attr(6, 4), 0x71);
   EXPECT_EQ(again.Text(31, 6, 2), " 1");  // exercise 3 played
   EXPECT_EQ(again.Text(31, 4, 2), " -");
   // The last exercise has a passage: the menu offers "Reprendre".
-  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Reprendre ");
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "menu")), " Reprendre ");
   const StudentRecord r = ReadRecord("ZOE.ELV");
   EXPECT_EQ(r.Lesson(1).Slot(3).passages, 1);
   EXPECT_EQ(r.Lesson(1).Slot(3).score, 1000);
@@ -233,10 +219,10 @@ TEST_F(StudentProgram, ClickOnAnExerciseRowOpensThePickerOnIt) {
   s.Click(30, 5).Snap("pick").Key("Esc").Snap("menu").Type("f");
   auto p = Ombi(std::move(s));
   ASSERT_TRUE(p->Exited()) << p->Report();
-  const Snapshot& pick = Snap(*p, "pick");
+  const Snapshot& pick = SnapshotOf(*p, "pick");
   EXPECT_EQ(pick.Attr(6, 5), 0x71);  // exercise 2 selected
   EXPECT_EQ(pick.Attr(6, 4), 0x17);
-  EXPECT_EQ(RightButton(Snap(*p, "menu")), " Commencer ");
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "menu")), " Commencer ");
   // Nothing was played: no file is written.
   EXPECT_FALSE(std::filesystem::exists("LEO.ELV"));
   EXPECT_FALSE(std::filesystem::exists("OMBI.SCO"));
@@ -250,11 +236,11 @@ TEST_F(StudentProgram, CancelledChoiceLeavesAnEmptyList) {
   auto p = Ombi(std::move(s));
   ASSERT_TRUE(p->Exited()) << p->Report();
   EXPECT_EQ(p->ExitCode(), 0);
-  const Snapshot& menu = Snap(*p, "menu");
+  const Snapshot& menu = SnapshotOf(*p, "menu");
   EXPECT_TRUE(menu.Contains("EXERCICES"));
   EXPECT_EQ(menu.Text(3, 4, 10), "          ");
   // "Commencer" and "Exercice" do nothing without a lesson.
-  EXPECT_EQ(RightButton(Snap(*p, "still")), " Commencer ");
+  EXPECT_EQ(RightButton(SnapshotOf(*p, "still")), " Commencer ");
   EXPECT_FALSE(std::filesystem::exists("ANA.ELV"));
 }
 
@@ -264,7 +250,7 @@ TEST_F(StudentProgram, HangupWritesTheChangedResults) {
   s.Type("e").Key("Enter").Key("Esc").Key("Enter").Snap("again").Hangup();
   auto p = Ombi(std::move(s));
   EXPECT_EQ(p->ExitCode(), 129);
-  EXPECT_TRUE(Snap(*p, "again").Contains("Sélectionner l'exercice"));
+  EXPECT_TRUE(SnapshotOf(*p, "again").Contains("Sélectionner l'exercice"));
   const StudentRecord r = ReadRecord("MAX.ELV");
   EXPECT_EQ(r.Lesson(1).name, "FABLE");
   EXPECT_EQ(r.Lesson(1).Slot(1).passages, 1);
@@ -282,7 +268,7 @@ TEST_F(StudentProgram, HangupWithoutChangesWritesNothing) {
 }
 
 TEST_F(StudentProgram, UnknownDirectiveEndsWithLoadError) {
-  WriteLessonLines("BIZARRE", {"Un texte.", "*", "&V", "&Z"});
+  support::WriteLessonLines("BIZARRE.OMD", {"Un texte.", "*", "&V", "&Z"});
   Script s = NewStudent("eve");
   s.Type("c");
   auto p = Ombi(std::move(s));
@@ -297,7 +283,8 @@ TEST_F(StudentProgram, AKindNotBuiltYetEndsWithLoadErrorAfterWritingTheResults) 
     if (k.routine) continue;
     SCOPED_TRACE(k.letter);
     std::filesystem::remove("EVE.ELV");
-    WriteLessonLines("SUITE", {"Un texte.", "*", "&A", std::string("&") + k.letter, "&Z"});
+    support::WriteLessonLines("SUITE.OMD",
+                              {"Un texte.", "*", "&A", std::string("&") + k.letter, "&Z"});
     Script s = NewStudent("eve");
     // Commencer, the reading, Continuer, then the pause before the next one.
     s.Type("c").Wait(400).Key("Esc").Key("Enter").Type("c").Key("Enter");

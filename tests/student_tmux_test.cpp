@@ -13,18 +13,15 @@
 #include <string>
 #include <thread>
 
-#include "tests/tmux_support.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Tmux.h"
 
 namespace ombi {
 namespace {
 
-using tmuxtest::Quote;
-using tmuxtest::Tmux;
-
-std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using support::Quote;
+using support::ReadBytes;
+using support::Tmux;
 
 // One key at a time, as a person types.
 void TypeSlowly(Tmux& tmux, const std::string& text) {
@@ -80,7 +77,7 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
 }
 
 TEST(StudentTmux, TerminationRequestKeepsThePlayedResults) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  NEED_TMUX();
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("ombi_term_" + std::to_string(getpid()));
   fs::remove_all(dir);

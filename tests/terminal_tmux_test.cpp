@@ -14,15 +14,14 @@
 #include <string>
 #include <thread>
 
-#include "tests/tmux_support.h"
+#include "tests/support/Tmux.h"
 
 namespace ombi {
 namespace {
 
-using tmuxtest::HaveTmux;
-using tmuxtest::Quote;
-using tmuxtest::Sh;
-using tmuxtest::Tmux;
+using support::Quote;
+using support::Sh;
+using support::Tmux;
 
 const std::string kDemo = std::string(OMBI_BINARY_DIR) + "/ombi_termdemo";
 const std::string kStudent = std::string(OMBI_BINARY_DIR) + "/ombi";

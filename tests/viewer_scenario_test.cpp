@@ -15,7 +15,7 @@
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
-#include "tests/temp_dir_test.h"
+#include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -84,7 +84,7 @@ std::string ScoreLine(const std::string& lesson, const std::vector<EntryData>& e
 // A classroom in a fresh directory: three lessons, three students' results
 // files and the best scores of two lessons. Every scenario must leave the
 // directory as it found it, byte for byte.
-class ViewerClassroom : public testdir::TempDirTest {
+class ViewerClassroom : public support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

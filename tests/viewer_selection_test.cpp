@@ -11,7 +11,7 @@
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
-#include "tests/temp_dir_test.h"
+#include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -26,7 +26,7 @@ std::string TrimRight(std::string s) {
 
 // A small classroom: the lesson FABLE of two exercises, MARIE who did it,
 // BOB whose file is too short to hold one lesson, and FABLE's best scores.
-class ViewerSelection : public testdir::TempDirTest {
+class ViewerSelection : public support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

@@ -12,7 +12,7 @@
 #include <thread>
 
 namespace ombi {
-namespace tmuxtest {
+namespace support {
 
 inline std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -110,8 +110,9 @@ class Tmux {
   std::string socket_;
 };
 
-#define NEED_TMUX() \
-  if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed (tools/setup.sh installs it)"
+#define NEED_TMUX()                 \
+  if (!::ombi::support::HaveTmux()) \
+  GTEST_SKIP() << "tmux is not installed (tools/setup.sh installs it)"
 
-}  // namespace tmuxtest
+}  // namespace support
 }  // namespace ombi

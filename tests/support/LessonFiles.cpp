@@ -1,0 +1,22 @@
+#include "tests/support/LessonFiles.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/lesson/LessonWriter.h"
+#include "shared/lesson/Startup.h"
+
+namespace ombi {
+namespace support {
+
+LessonText LessonOf(const std::vector<std::string>& lines) {
+  LessonText t;
+  for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
+  return t;
+}
+
+void WriteLessonLines(const std::string& fileName, const std::vector<std::string>& lines) {
+  EXPECT_TRUE(WriteLessonFile(fileName, LessonOf(lines), StandardLessonFileSettings())) << fileName;
+}
+
+}  // namespace support
+}  // namespace ombi

@@ -1,0 +1,67 @@
+#include "tests/support/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/engine/ExerciseDispatch.h"
+#include "shared/lesson/Directive.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/lesson/Startup.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+#include "student/ExerciseRunner.h"
+#include "student/StudentButtons.h"
+#include "tests/support/LessonFiles.h"
+
+namespace ombi {
+namespace support {
+
+void StartScene(Context& ctx, const std::vector<std::string>& lesson) {
+  RunStartup(ctx);
+  InitMouseAndCursor(ctx);
+  DefineStudentButtons(ctx);
+  if (!lesson.empty()) {
+    ctx.lesson.lesson = LessonOf(lesson);
+    BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);
+  }
+  ctx.lesson.lineCursor = 1;
+}
+
+char PrepareRoutine(StudentContext& ctx, int exercise) {
+  ctx.engine.currentExercise = exercise;
+  PrepareExercise(ctx, exercise);
+  std::string buffer;
+  const char letter = ReadDirective(ctx, buffer);
+  ClearBottomArea(ctx);
+  ClearWorkArea(ctx);
+  ctx.text.animationOn = true;
+  ctx.answer.escaped = false;
+  return letter;
+}
+
+RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesson, int exercise,
+                      RunPlace place) {
+  RoutineRun run;
+  RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
+    const char letter = PrepareRoutine(ctx, exercise);
+    run.result = RunExerciseRoutine(ctx, letter, run.counts, place);
+    run.escaped = ctx.answer.escaped;
+    run.returned = true;
+  });
+  return run;
+}
+
+const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label) {
+  for (const Snapshot& s : p.Snapshots())
+    if (s.label == label) return s;
+  ADD_FAILURE() << "no snapshot " << label;
+  static const Snapshot kNone;
+  return kNone;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace support
+}  // namespace ombi

@@ -19,7 +19,7 @@
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
-#include "tests/temp_dir_test.h"
+#include "tests/support/TempDir.h"
 #include "tools/results/Csv.h"
 #include "tools/results/NameMatch.h"
 #include "tools/results/ResultsTool.h"
@@ -61,7 +61,7 @@ struct ToolRun {
 // with an accent, one with an own title holding a comma and quotes), three
 // students (one named with an accent), a fourth student whose file is cut
 // short, and the best scores the student program committed.
-class ResultsClassroom : public testdir::TempDirTest {
+class ResultsClassroom : public support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();

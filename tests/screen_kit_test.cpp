@@ -128,14 +128,16 @@ TEST(Windows, FramesOfBothStylesAndDegenerateSizes) {
           std::string r;
           for (int i = 0; i < 78; ++i) r += "─";
           return r;
-        }() + "╗");
+        }() + "╖");
     EXPECT_EQ(s.Text(1, 3, 3), "│  ");
     EXPECT_EQ(s.Text(80, 3, 1), "║");
     EXPECT_EQ(s.Text(1, 22, 2), "└═");
     EXPECT_EQ(s.Text(80, 22, 1), "╝");
     EXPECT_EQ(s.Text(10, 5, 4), "╔══┐");
     EXPECT_EQ(s.Text(10, 6, 4), "║  │");
-    EXPECT_EQ(s.Text(10, 7, 4), "╚──┘");
+    EXPECT_EQ(s.Text(10, 7, 4), "╙──┘");
+    EXPECT_EQ(s.Char(80, 2), kGlyphDownDoubleLeftSingle);
+    EXPECT_EQ(s.Char(10, 7), kGlyphUpDoubleRightSingle);
     EXPECT_EQ(s.Text(30, 5, 1) + s.Text(30, 7, 1) + s.Text(30, 8, 1), "║║ ");
     EXPECT_EQ(s.Text(40, 5, 6), "───── ");
   });
@@ -259,6 +261,29 @@ TEST(ScreenSave, ReviewShowsTheSavedRowsAndRestoresExactly) {
     ASSERT_EQ(p.Snapshots().size(), 1u);
     EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "saved text");
     EXPECT_FALSE(p.KeyWaiting());
+  });
+}
+
+TEST(ScreenSave, TheFrameCornersOfThePcComeBackFromAReview) {
+  RunKit(Script().Snap("review").Key("Enter"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    ClearWorkArea(ctx);
+    DrawFrame(ctx, 3, 2, 10, 3, 7, 1);  // pressed: ╖ at its top right
+    DrawFrame(ctx, 3, 6, 10, 3, 7, 0);  // raised: ╙ at its bottom left
+    SaveTextScreen(ctx);
+    ClearWorkArea(ctx);
+    DrawFrame(ctx, 20, 2, 10, 7, 7, 1);  // a frame covers the place of the text
+    const Snapshot covered = p.Current();
+    ReviewTextScreen(ctx);
+    const Snapshot& shown = p.Snapshots().at(0);
+    EXPECT_EQ(shown.Text(4, 4, 10), "┌────────╖");
+    EXPECT_EQ(shown.Text(4, 10, 10), "╙────────┘");
+    EXPECT_EQ(shown.Char(13, 4), kGlyphDownDoubleLeftSingle);
+    EXPECT_EQ(shown.Char(4, 10), kGlyphUpDoubleRightSingle);
+    const Snapshot after = p.Current();
+    for (int row = 2; row <= 25; ++row)  // row 1 holds the clock, which ran meanwhile
+      for (int col = 1; col <= 80; ++col) EXPECT_EQ(after.Char(col, row), covered.Char(col, row));
+    EXPECT_EQ(after.Char(30, 4), kGlyphDownDoubleLeftSingle);
   });
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "shared/platform/Cp850.h"
+#include "shared/platform/Glyph.h"
 
 namespace ombi {
 namespace {
@@ -20,7 +20,7 @@ std::string Snapshot::Row(int r) const { return Text(1, r, kScreenCols); }
 
 std::string Snapshot::Text(int col, int row, int len) const {
   std::string s;
-  for (int c = col; c < col + len && c <= kScreenCols; ++c) s += Cp850CharToUtf8(Char(c, row));
+  for (int c = col; c < col + len && c <= kScreenCols; ++c) s += GlyphToUtf8(Char(c, row));
   return s;
 }
 

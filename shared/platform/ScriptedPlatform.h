@@ -16,7 +16,7 @@ namespace ombi {
 // The screen as it stood when the program waited for input.
 struct Snapshot {
   std::string label;
-  std::array<Cell, kScreenCols * kScreenRows> cells{};
+  ScreenCells cells{};
   int cursorCol = 1, cursorRow = 1;
   CursorShape shape;
   long atMs = 0;  // virtual time since the start
@@ -28,7 +28,7 @@ struct Snapshot {
   // All 25 rows, one per line, trailing blanks cut.
   std::string Screen() const;
   uint8_t Attr(int col, int row) const { return cells[(row - 1) * kScreenCols + col - 1].attr; }
-  uint8_t Char(int col, int row) const { return cells[(row - 1) * kScreenCols + col - 1].ch; }
+  GlyphCode Char(int col, int row) const { return cells[(row - 1) * kScreenCols + col - 1].ch; }
   // True when text (UTF-8) appears anywhere on the screen.
   bool Contains(std::string_view utf8) const;
 };

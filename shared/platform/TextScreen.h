@@ -7,16 +7,20 @@
 #include <functional>
 #include <string_view>
 
+#include "shared/platform/Glyph.h"
+
 namespace ombi {
 
 constexpr int kScreenCols = 80;
 constexpr int kScreenRows = 25;
 
 struct Cell {
-  uint8_t ch = ' ';
+  GlyphCode ch = ' ';
   uint8_t attr = 0x07;
   bool operator==(const Cell&) const = default;
 };
+
+using ScreenCells = std::array<Cell, kScreenCols * kScreenRows>;
 
 // Text cursor shape in scan lines; start bit 5 set means hidden.
 struct CursorShape {
@@ -69,13 +73,13 @@ class TextScreen {
   int CursorCol() const { return left_ + cx_ - 1; }
   int CursorRow() const { return top_ + cy_ - 1; }
 
-  const std::array<Cell, kScreenCols * kScreenRows>& Cells() const { return cells_; }
+  const ScreenCells& Cells() const { return cells_; }
 
  private:
   void LineFeed();
   Cell& At(int col, int row) { return cells_[(row - 1) * kScreenCols + (col - 1)]; }
 
-  std::array<Cell, kScreenCols * kScreenRows> cells_{};
+  ScreenCells cells_{};
   int left_ = 1, top_ = 1, right_ = kScreenCols, bottom_ = kScreenRows;
   int cx_ = 1, cy_ = 1;
   uint8_t attr_ = 0x07;

@@ -10,19 +10,19 @@ namespace ombi {
 namespace {
 
 struct FrameChars {
-  uint8_t topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
+  GlyphCode topLeft, top, topRight, left, right, bottomLeft, bottom, bottomRight;
 };
 
-// Code page 850 lacks the mixed corners ╖ and ╙ of the PC's own frames (their
-// codes hold À and Ë there): the nearest double corners ╗ and ╚ stand in.
+// The mixed corners ╖ and ╙ are the PC's own: code page 850 holds À and Ë at
+// their codes, so cells carry them as glyphs of their own.
 FrameChars FrameStyle(int style) {
-  if (style == 0) return {201, 205, 191, 186, 179, 200, 196, 217};  // raised
-  return {218, 196, 187, 179, 186, 192, 205, 188};                  // pressed
+  if (style == 0) return {201, 205, 191, 186, 179, kGlyphUpDoubleRightSingle, 196, 217};  // raised
+  return {218, 196, kGlyphDownDoubleLeftSingle, 179, 186, 192, 205, 188};                 // pressed
 }
 
 // A cell at a position relative to the current window, clipped to it. Frames
 // are put cell by cell so that a frame in the bottom row never scrolls.
-void PutInWindow(Context& ctx, int x, int y, uint8_t ch) {
+void PutInWindow(Context& ctx, int x, int y, GlyphCode ch) {
   TextScreen& s = ctx.Scr();
   const int col = s.WindowLeft() + x - 1, row = s.WindowTop() + y - 1;
   if (col < s.WindowLeft() || col > s.WindowRight() || row < s.WindowTop() ||
@@ -109,7 +109,7 @@ void DrawFrame(Context& ctx, int left, int top, int width, int height, int colou
     return;
   }
   const int right = left + width - 1, bottom = top + height - 1;
-  auto edge = [&](int y, uint8_t first, uint8_t mid, uint8_t last) {
+  auto edge = [&](int y, GlyphCode first, GlyphCode mid, GlyphCode last) {
     PutInWindow(ctx, left, y, first);
     for (int x = left + 1; x < right; ++x) PutInWindow(ctx, x, y, mid);
     if (right > left) PutInWindow(ctx, right, y, last);

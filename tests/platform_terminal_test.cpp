@@ -95,7 +95,8 @@ TEST(TerminalPlatform, OneChangedCellCostsLittleAndNoChangeNothing) {
     Fill(t.Screen());
     t.Flush();
     const long first = t.Counters().bytesWritten;
-    EXPECT_GE(t.Counters().cellsSent, kScreenCols * kScreenRows);
+    // The clear shows the blanks: only the text's glyphs are sent.
+    EXPECT_EQ(t.Counters().cellsSent, 12);
 
     // Same colours as around it: a move and the glyph.
     t.Screen().PutCell(40, 12, Cell{'x', 0x1F});
@@ -151,11 +152,14 @@ TEST(TerminalPlatform, FullRepaintAfterInvalidate) {
   Pty pty;
   TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
   Fill(t.Screen());
+  const long entered = t.Counters().bytesWritten;
   t.Flush();
-  const long cells = t.Counters().cellsSent;
+  const long cells = t.Counters().cellsSent, first = t.Counters().bytesWritten - entered;
   t.Invalidate();
   t.Flush();
-  EXPECT_EQ(t.Counters().cellsSent - cells, kScreenCols * kScreenRows);
+  EXPECT_EQ(t.Counters().cellsSent - cells, cells);
+  EXPECT_EQ(t.Counters().bytesWritten - entered - first, first);
+  EXPECT_NE(pty.SeenOnceItHas("\x1b[2J").find("\x1b[0;97;44m\x1b[2J"), std::string::npos);
 }
 
 TEST(TerminalPlatform, GlyphsAsThePcShowsThem) {
@@ -171,7 +175,10 @@ TEST(TerminalPlatform, LargerTerminalShowsTheScreenCentred) {
   TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
   t.Screen().Write("A");
   t.Flush();
-  EXPECT_NE(pty.SeenOnceItHas("A").find("\x1b[4;11H\x1b[0;37;40mA"), std::string::npos);
+  // Cleared in its own colours, the screen in the PC's from (11, 4) on.
+  const std::string seen = pty.SeenOnceItHas("A");
+  EXPECT_NE(seen.find("\x1b[0m\x1b[2J\x1b[0;37;40m\x1b[4;11H\x1b[80X\n"), std::string::npos);
+  EXPECT_NE(seen.find("\x1b[24AA"), std::string::npos);
 }
 
 TEST(TerminalPlatform, SmallTerminalShowsTheNotice) {

@@ -18,8 +18,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "shared/platform/Cp850.h"
-
 namespace ombi {
 namespace {
 
@@ -93,25 +91,6 @@ struct SavedActions {
   struct sigaction fatal[std::size(kFatalSignals)];
 };
 
-int Digits(int n) {
-  int d = 1;
-  while (n >= 10) {
-    n /= 10;
-    ++d;
-  }
-  return d;
-}
-
-// The PC palette, and the ANSI number of each PC colour (the orders differ).
-constexpr uint8_t kPalette[16][3] = {
-    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
-    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-constexpr char kNotice[] = "Agrandir la fenêtre à 80 x 25";
-constexpr int kNoticeWidth = 29;
-
 int MsSince(Clock::time_point t) {
   return static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
@@ -123,9 +102,9 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> args, TerminalOption
     : Platform(std::move(args)), opt_(options) {
   if (opt_.colour == TerminalOptions::Colour::FromEnvironment) {
     const char* ct = std::getenv("COLORTERM");
-    trueColour_ = ct && (std::strcmp(ct, "truecolor") == 0 || std::strcmp(ct, "24bit") == 0);
+    layout_.trueColour = ct && (std::strcmp(ct, "truecolor") == 0 || std::strcmp(ct, "24bit") == 0);
   } else {
-    trueColour_ = opt_.colour == TerminalOptions::Colour::TrueColour;
+    layout_.trueColour = opt_.colour == TerminalOptions::Colour::TrueColour;
   }
   Screen().SetBellHandler([this] { Bell(); });
   if (tcgetattr(opt_.inFd, &saved_) != 0) return;  // not a terminal: nothing to drive
@@ -174,7 +153,6 @@ void TerminalPlatform::EnterTerminal() {
   out_ += "\x1b[?1049h";
   if (mouseOn_) out_ += "\x1b[?1002h\x1b[?1006h";
   Send();
-  cursorShown_ = cursorBlock_ = -1;
   QuerySize();
   Invalidate();
 }
@@ -228,7 +206,7 @@ void TerminalPlatform::Exit(int code) {
     std::vector<std::string> rows;
     for (int r = 1; r <= kScreenRows; ++r) {
       std::string row;
-      for (int c = 1; c <= kScreenCols; ++c) row += Cp850CharToUtf8(Screen().GetCell(c, r).ch);
+      for (int c = 1; c <= kScreenCols; ++c) row += GlyphToUtf8(Screen().GetCell(c, r).ch);
       while (!row.empty() && row.back() == ' ') row.pop_back();
       rows.push_back(std::move(row));
     }
@@ -440,12 +418,12 @@ int TerminalPlatform::MouseButtons() {
 
 int TerminalPlatform::MouseX() {
   ++mouseCalls_.read;
-  return std::clamp(mouseCol_ - offCol_ - 1, 0, kScreenCols - 1) * 8;
+  return std::clamp(mouseCol_ - layout_.offCol - 1, 0, kScreenCols - 1) * 8;
 }
 
 int TerminalPlatform::MouseY() {
   ++mouseCalls_.read;
-  return std::clamp(mouseRow_ - offRow_ - 1, 0, kScreenRows - 1) * 8;
+  return std::clamp(mouseRow_ - layout_.offRow - 1, 0, kScreenRows - 1) * 8;
 }
 
 // ---- time, sound, memory
@@ -508,140 +486,26 @@ void TerminalPlatform::QuerySize() {
     cols = ws.ws_col;
     rows = ws.ws_row;
   }
-  if (cols != termCols_ || rows != termRows_) Invalidate();
-  termCols_ = cols;
-  termRows_ = rows;
+  if (cols != layout_.cols || rows != layout_.rows) Invalidate();
+  layout_.cols = cols;
+  layout_.rows = rows;
   tooSmall_ = cols < kScreenCols || rows < kScreenRows;
-  offCol_ = tooSmall_ ? 0 : (cols - kScreenCols) / 2;
-  offRow_ = tooSmall_ ? 0 : (rows - kScreenRows) / 2;
+  layout_.offCol = tooSmall_ ? 0 : (cols - kScreenCols) / 2;
+  layout_.offRow = tooSmall_ ? 0 : (rows - kScreenRows) / 2;
   noticeShown_ = false;
-}
-
-void TerminalPlatform::MoveTo(int col, int row) {
-  if (curRow_ == row && curCol_ == col) return;
-  char buf[32];
-  if (curRow_ == row && curCol_ >= 1) {
-    const int gap = col - curCol_;
-    const int cha = 3 + Digits(col);
-    if (gap > 0 && (gap == 1 ? 3 : 3 + Digits(gap)) < cha)
-      std::snprintf(buf, sizeof buf, gap == 1 ? "\x1b[C" : "\x1b[%dC", gap);
-    else
-      std::snprintf(buf, sizeof buf, "\x1b[%dG", col);
-  } else if (col == 1) {
-    std::snprintf(buf, sizeof buf, row == 1 ? "\x1b[H" : "\x1b[%dH", row);
-  } else {
-    std::snprintf(buf, sizeof buf, "\x1b[%d;%dH", row, col);
-  }
-  out_ += buf;
-  curCol_ = col;
-  curRow_ = row;
-}
-
-void TerminalPlatform::SetAttr(uint8_t attr) {
-  if (curAttr_ == attr) return;
-  const int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
-  const bool blink = attr & 0x80;
-  const bool known = curAttr_ >= 0;
-  std::string parts;
-  auto add = [&](const std::string& p) {
-    if (!parts.empty()) parts += ';';
-    parts += p;
-  };
-  auto colour = [&](int c, bool back) {
-    if (trueColour_) {
-      return std::string(back ? "48;2;" : "38;2;") + std::to_string(kPalette[c][0]) + ';' +
-             std::to_string(kPalette[c][1]) + ';' + std::to_string(kPalette[c][2]);
-    }
-    const int base = back ? 40 : (c >= 8 ? 90 : 30);
-    return std::to_string(base + kAnsiOfPc[c & 7]);
-  };
-  if (!known) add("0");
-  if (!known || fg != (curAttr_ & 0x0F)) add(colour(fg, false));
-  if (!known || bg != ((curAttr_ >> 4) & 0x07)) add(colour(bg, true));
-  if (known ? blink != ((curAttr_ & 0x80) != 0) : blink) add(blink ? "5" : "25");
-  out_ += "\x1b[" + parts + "m";
-  curAttr_ = attr;
-}
-
-void TerminalPlatform::DrawNotice() {
-  out_ += "\x1b[0m\x1b[?25l\x1b[2J";
-  curAttr_ = -1;
-  cursorShown_ = 0;
-  curCol_ = curRow_ = -1;
-  const int col = termCols_ > kNoticeWidth ? (termCols_ - kNoticeWidth) / 2 + 1 : 1;
-  const int row = termRows_ > 1 ? (termRows_ + 1) / 2 : 1;
-  MoveTo(col, row);
-  out_ += kNotice;
-  curCol_ = -1;
-  noticeShown_ = true;
-}
-
-void TerminalPlatform::DrawFrame() {
-  const auto& cells = Screen().Cells();
-  const bool full = !frameValid_;
-  if (full) {
-    out_ += "\x1b[0m\x1b[2J";
-    curAttr_ = -1;
-    curCol_ = curRow_ = -1;
-  }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenCols; ++col) {
-      const int i = (row - 1) * kScreenCols + (col - 1);
-      if (!full && cells[i] == sent_[i]) continue;
-      const int tc = offCol_ + col, tr = offRow_ + row;
-      // A short run of unchanged cells in the same colours is cheaper to
-      // write again than to jump over.
-      if (curRow_ == tr && curCol_ >= 1 && tc > curCol_) {
-        const int gap = tc - curCol_;
-        const int jump = gap == 1 ? 3 : 3 + Digits(gap);
-        int rewrite = 0;
-        for (int k = curCol_ - offCol_; k < col && rewrite <= jump; ++k) {
-          const Cell& c = cells[(row - 1) * kScreenCols + (k - 1)];
-          rewrite = c.attr == curAttr_ ? rewrite + static_cast<int>(Cp850CharToUtf8(c.ch).size())
-                                       : jump + 1;
-        }
-        if (rewrite <= jump) {
-          for (int k = curCol_ - offCol_; k < col; ++k) {
-            out_ += Cp850CharToUtf8(cells[(row - 1) * kScreenCols + (k - 1)].ch);
-            ++counters_.cellsSent;
-          }
-          curCol_ = tc;
-        }
-      }
-      MoveTo(tc, tr);
-      SetAttr(cells[i].attr);
-      out_ += Cp850CharToUtf8(cells[i].ch);
-      ++counters_.cellsSent;
-      sent_[i] = cells[i];
-      // At the terminal's right edge the cursor waits to wrap: its place is unsure.
-      curCol_ = tc + 1 > termCols_ ? -1 : tc + 1;
-    }
-  }
-  frameValid_ = true;
 }
 
 void TerminalPlatform::Flush() {
   if (!active_) return;
   if (tooSmall_) {
-    if (!noticeShown_) DrawNotice();
-    frameValid_ = false;
+    if (!noticeShown_) out_ += EncodeSmallNotice(layout_, view_);
+    noticeShown_ = true;
     Send();
     return;
   }
-  DrawFrame();
-  const CursorShape shape = Screen().Shape();
-  if (shape.Hidden()) {
-    if (cursorShown_ != 0) out_ += "\x1b[?25l";
-    cursorShown_ = 0;
-  } else {
-    MoveTo(offCol_ + Screen().CursorCol(), offRow_ + Screen().CursorRow());
-    const int block = shape.start <= 1 ? 1 : 0;
-    // The PC's cursors blink: a block, or the underline of the normal shape.
-    if (cursorBlock_ != block) out_ += block ? "\x1b[1 q" : "\x1b[3 q";
-    if (cursorShown_ != 1) out_ += "\x1b[?25h";
-    cursorBlock_ = block;
-    cursorShown_ = 1;
-  }
+  const EncodedFrame frame = EncodeFrame(Screen(), layout_, view_);
+  out_ += frame.bytes;
+  counters_.cellsSent += frame.cellsSent;
   Send();
 }
 

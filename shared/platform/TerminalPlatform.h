@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/platform/FrameEncoder.h"
 #include "shared/platform/KeyDecoder.h"
 #include "shared/platform/Platform.h"
 
@@ -65,10 +66,10 @@ class TerminalPlatform : public Platform {
   // Gives the terminal back as it was; safe to call more than once.
   void Restore();
   // Draws everything again on the next flush.
-  void Invalidate() { frameValid_ = false; }
+  void Invalidate() { view_.Forget(); }
 
   const TerminalCounters& Counters() const { return counters_; }
-  bool TrueColour() const { return trueColour_; }
+  bool TrueColour() const { return layout_.trueColour; }
 
  private:
   void EnterTerminal();  // raw mode, alternate screen, the mouse if it was on
@@ -79,15 +80,10 @@ class TerminalPlatform : public Platform {
   void Suspend();        // Ctrl+Z: give the terminal back, stop, come back
   [[noreturn]] void HangUp(int signal);
   void QuerySize();
-  void DrawFrame();               // the cells that differ from the last frame sent
-  void DrawNotice();              // the terminal is too small
-  void MoveTo(int col, int row);  // terminal coordinates, 1-based
-  void SetAttr(uint8_t attr);
   void Send();                   // writes out_ in one write
   int EscapeWaitLeftMs() const;  // time left before a lone Esc counts, or -1
 
   TerminalOptions opt_;
-  bool trueColour_ = false;
   bool active_ = false;  // raw mode and alternate screen are on
   bool mouseOn_ = false;
   termios saved_{};
@@ -105,14 +101,9 @@ class TerminalPlatform : public Platform {
 
   // Output.
   std::string out_;
-  std::array<Cell, kScreenCols * kScreenRows> sent_{};
-  bool frameValid_ = false;  // sent_ is what the terminal shows
-  int termCols_ = kScreenCols, termRows_ = kScreenRows;
-  int offCol_ = 0, offRow_ = 0;  // where the 80 x 25 screen starts on the terminal
+  TerminalLayout layout_;
+  TerminalView view_;  // what the terminal shows
   bool tooSmall_ = false, noticeShown_ = false;
-  int curCol_ = -1, curRow_ = -1;  // the terminal's cursor, -1 when not known
-  int curAttr_ = -1;               // the terminal's colours, -1 when not known
-  int cursorShown_ = -1, cursorBlock_ = -1;
   bool toneArmed_ = true;
   TerminalCounters counters_;
 };

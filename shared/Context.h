@@ -15,7 +15,7 @@
 namespace ombi {
 
 struct Context {
-  explicit Context(Platform& p) : platform(p) {}
+  explicit Context(Platform& p) : platform(p) { ReadOptions(p.Args(), settings); }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 

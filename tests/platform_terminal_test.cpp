@@ -12,8 +12,10 @@
 #include <mutex>
 #include <thread>
 
+#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/TerminalPlatform.h"
+#include "shared/screen/Mouse.h"
 
 namespace ombi {
 namespace {
@@ -255,10 +257,17 @@ TEST(TerminalPlatform, MouseOnlyAfterReset) {
   EXPECT_NE(pty.SeenOnceItHas("\x1b[?1049l").find("\x1b[?1006l"), std::string::npos);
 }
 
+// Option C belongs to the programs, read once with the others: the terminal
+// is never asked for the mouse.
 TEST(TerminalPlatform, OptionCMeansNoMouse) {
   Pty pty;
   TerminalPlatform t({"c"}, On(pty, TerminalOptions::Colour::Ansi16));
-  EXPECT_FALSE(t.MouseReset());
+  Context ctx(t);
+  InitMouseAndCursor(ctx);
+  EXPECT_FALSE(MouseInUse(ctx));
+  EXPECT_EQ(t.MouseCalls().reset, 0);
+  t.Restore();
+  EXPECT_EQ(pty.SeenOnceItHas("\x1b[?1049l").find("\x1b[?1002h"), std::string::npos);
 }
 
 TEST(TerminalPlatform, ToneRingsOnceASound) {

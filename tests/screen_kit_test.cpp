@@ -61,6 +61,27 @@ TEST(Startup, OptionsInAnyCaseAndOrder) {
   }
 }
 
+// The options are read when the context is made: the editor sets the mouse up
+// before its start-up and still honours C; the start-up reads nothing again.
+TEST(Startup, OptionsAreReadOnceWhenTheContextIsMade) {
+  ScriptedPlatform p{Script(), {"c", "s", "x"}};
+  p.SetMousePresent(true);
+  Context ctx(p);
+  EXPECT_TRUE(ctx.settings.keyboardOnly);
+  EXPECT_TRUE(ctx.settings.silentMode);
+  EXPECT_EQ(ctx.settings.argTable, (std::vector<std::string>{"", "", "X"}));
+  InitMouseAndCursor(ctx);
+  EXPECT_FALSE(MouseInUse(ctx));
+  EXPECT_EQ(p.MouseCalls().reset, 0);
+
+  Settings st;
+  ReadOptions({"M", "h", "C"}, st);
+  EXPECT_EQ(st.mode, DisplayMode::Hercules);
+  EXPECT_EQ(st.colours, ColourValues(DisplayMode::Hercules));
+  EXPECT_TRUE(st.keyboardOnly);
+  EXPECT_FALSE(st.silentMode);
+}
+
 TEST(Startup, ColourValuesPerMode) {
   EXPECT_EQ(ColourValues(DisplayMode::Colour), (std::array<int, 7>{1, 3, 7, 7, 3, 15, 20}));
   EXPECT_EQ(ColourValues(DisplayMode::Hercules), (std::array<int, 7>{0, 1, 7, 7, 7, 15, 31}));

@@ -68,10 +68,9 @@ std::array<int, 7> ColourValues(DisplayMode mode) {
   }
 }
 
-void RunStartup(Context& ctx) {
-  Settings& st = ctx.settings;
+void ReadOptions(const std::vector<std::string>& args, Settings& st) {
   st.argTable.clear();
-  for (const auto& a : ctx.platform.Args()) st.argTable.push_back(UpperArg(a));
+  for (const auto& a : args) st.argTable.push_back(UpperArg(a));
 
   st.mode = DisplayMode::Colour;
   st.silentMode = false;
@@ -96,7 +95,10 @@ void RunStartup(Context& ctx) {
     }
   }
   st.colours = ColourValues(st.mode);
+}
 
+void RunStartup(Context& ctx) {
+  Settings& st = ctx.settings;
   long free = ctx.platform.FreeMemory();
   if (free < kMinFreeMemory) ShowMemoryMessage(ctx, free);
 

@@ -23,7 +23,7 @@ struct LessonFileSettings {
 LessonFileSettings StandardLessonFileSettings();
 
 struct Settings {
-  std::vector<std::string> argTable;  // upper-cased; emptied once acted on
+  std::vector<std::string> argTable;  // upper-cased; options emptied once read
   DisplayMode mode = DisplayMode::Colour;
   std::array<int, 7> colours{1, 3, 7, 7, 3, 15, 20};  // c0 .. c6
   bool silentMode = false;
@@ -40,8 +40,14 @@ constexpr int kMaxArguments = 10;
 constexpr int kMaxBlockCapacity = 10;
 constexpr long kMinFreeMemory = 102431;
 
-// Runs the start-up on the context's platform. Ends the program (exit 0) with
-// the memory message or the usage screen.
+// Reads the program's options (S, C, H, M, in any case, among the first ten
+// arguments) into st: display mode, colour values, silent and keyboard-only
+// modes; what is not an option stays in the argument table. The context reads
+// them once when it is made, so the mouse set-up can come before the start-up.
+void ReadOptions(const std::vector<std::string>& args, Settings& st);
+
+// Runs the start-up on the context's platform, with the options already read.
+// Ends the program (exit 0) with the memory message or the usage screen.
 void RunStartup(Context& ctx);
 
 // Clears the screen, writes the memory message with the given free bytes and

@@ -397,8 +397,6 @@ void TerminalPlatform::Delay(int ms) {
 
 bool TerminalPlatform::MouseReset() {
   ++mouseCalls_.reset;
-  for (const std::string& a : Args())
-    if (a == "c" || a == "C") return false;
   if (!active_) return false;
   if (!mouseOn_) {
     mouseOn_ = true;

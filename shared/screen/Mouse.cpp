@@ -6,12 +6,8 @@ namespace ombi {
 
 void InitMouseAndCursor(Context& ctx) {
   ScreenState& st = ctx.screen;
-  st.mouseInUse = true;
-  for (const auto& a : ctx.platform.Args()) {
-    if (a == "c" || a == "C") st.mouseInUse = false;
-    // "H" would set the BIOS video mode for the mouse driver; nothing to do here.
-  }
-  if (st.mouseInUse) st.mouseInUse = ctx.platform.MouseReset();
+  // "H" would set the BIOS video mode for the mouse driver; nothing to do here.
+  st.mouseInUse = !ctx.settings.keyboardOnly && ctx.platform.MouseReset();
   st.clickCol = st.clickRow = 0;
   st.savedShape = ctx.Scr().Shape();
   if (st.savedShape.Hidden()) st.savedShape = CursorShape{};

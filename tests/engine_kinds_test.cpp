@@ -97,6 +97,53 @@ TEST(KindsTable, EveryCodeOfTheTableBuildsTheEntryTheLessonFormatGives) {
   }
 }
 
+TEST(KindsTable, ParameterLinesAsTheEditorWritesThem) {
+  struct Case {
+    std::string code;
+    int parameter;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"A", -1, {}},
+      {"E1", 4, {"4", "O"}},
+      {"E2", 0, {"0", "N"}},
+      {"I1", 3, {"3", "O"}},
+      {"K1", 2, {"2", "O", "O"}},
+      {"K2", 3, {"3", "N", "O"}},
+      {"K3", 1, {"1", "O", "N"}},
+      {"K4", 5, {"5", "N", "N"}},
+      {"J", 5, {"5"}},
+      {"G", 12, {"12"}},
+      {"U3", -1, {"3"}},
+      {"X", -1, {}},
+      {"X2", -1, {"#2"}},
+      {"U7", -1, {}},
+      {"?", 3, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParameterLines(c.code, c.parameter), c.lines) << c.code;
+}
+
+// What the editor writes for each code, the list builder reads back.
+TEST(KindsTable, EveryCodeWrittenReadsBackTheSame) {
+  for (const ExerciseKind& k : ExerciseKinds()) {
+    for (const KindVariant& v : k.variants) {
+      const std::string code(v.code);
+      const bool hasParameter = k.lines == KindLines::Digit || k.lines == KindLines::DigitFlags ||
+                                k.lines == KindLines::Number;
+      std::vector<std::string> lines{"*", std::string("&") + k.letter + std::string(20, ' ')};
+      for (const std::string& l : ParameterLines(code, hasParameter ? 7 : -1)) lines.push_back(l);
+      lines.push_back("&Z");
+      LessonText t = testlesson::Text(lines);
+      ExerciseList list;
+      BuildExerciseList(t, list);
+      ASSERT_EQ(list.count, 1) << code;
+      EXPECT_EQ(list.Entry(1).code, code);
+      EXPECT_EQ(list.Entry(1).parameter, hasParameter ? 7 : -1) << code;
+      EXPECT_EQ(list.Entry(1).title, Pad(std::string(v.title))) << code;
+    }
+  }
+}
+
 TEST(KindsTable, LettersOutsideTheTable) {
   for (char c : {'Z', 'T', 'V', 'a', '?', '\0'}) EXPECT_EQ(FindKind(c), nullptr) << c;
   EXPECT_EQ(FindVariant("U7"), nullptr);

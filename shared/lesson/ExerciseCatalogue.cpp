@@ -105,6 +105,30 @@ std::string BuiltInTitle(const ExerciseCode& code) {
   return FitTitle("");
 }
 
+std::vector<std::string> ParameterLines(const ExerciseCode& code, int parameter) {
+  const ExerciseKind* k = FindKindOfCode(code);
+  const KindVariant* v = FindVariant(code);
+  if (!k || !v) return {};
+  std::vector<std::string> lines;
+  switch (k->lines) {
+    case KindLines::None:
+      break;
+    case KindLines::Digit:
+    case KindLines::Number:
+      lines.push_back(std::to_string(parameter));
+      break;
+    case KindLines::DigitFlags:
+      lines.push_back(std::to_string(parameter));
+      for (char f : v->select) lines.emplace_back(1, f);
+      break;
+    case KindLines::CodeDigit:
+    case KindLines::Variant:
+      if (!v->select.empty()) lines.emplace_back(v->select);
+      break;
+  }
+  return lines;
+}
+
 ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
   ExerciseListChanges changes;
   int& count = list.count;

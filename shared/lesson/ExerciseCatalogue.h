@@ -1,5 +1,8 @@
 #pragma once
 // Building the exercise list from the directives of the lesson text.
+#include <string>
+#include <vector>
+
 #include "shared/lesson/ExerciseList.h"
 #include "shared/lesson/LessonText.h"
 
@@ -21,6 +24,13 @@ ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list);
 // 1 for n = 0, the first line of entry n for 1 <= n <= count + 1, else the
 // line after the last one.
 int ExerciseFirstLine(const LessonText& text, const ExerciseList& list, int n);
+
+// The parameter lines that follow the directive of an exercise of this code,
+// as the editor writes them and the builder reads them: the number line
+// (parameter, or the digit of a U code) without leading blanks, then the O/N
+// flag lines of E, I and K, or the "#2" line of a second variant. Empty for a
+// code outside the table of kinds.
+std::vector<std::string> ParameterLines(const ExerciseCode& code, int parameter);
 
 // The built-in title of a code ("A" gives "LECTURE             "); 20 blanks
 // for a code without one.

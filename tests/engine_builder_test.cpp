@@ -9,15 +9,14 @@
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/text/TextStrings.h"
+#include "tests/support/LessonFiles.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
 
 void SetLesson(Context& ctx, const std::vector<std::string>& lines) {
-  LessonText& t = ctx.lesson.lesson;
-  t = LessonText{};
-  for (std::size_t i = 0; i < lines.size(); ++i) t.SetLine(static_cast<int>(i) + 1, lines[i]);
-  t.lineCount = static_cast<int>(lines.size());
+  ctx.lesson.lesson = support::LessonOf(lines);
   ctx.lesson.lineCursor = 1;
 }
 
@@ -226,15 +225,12 @@ TEST_F(BuildTable, RebuildStartsAfresh) {
 TEST(BuildWordTableStop, TooManyTitlesEndWithTheMemoryMessage) {
   ScriptedPlatform p{Script()};
   bool returned = false;
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    ctx.settings.blockCapacity = 2;
-    SetLesson(ctx, {"[Un]", "a.", "[Deux]", "b.", "[Trois]", "c.", "*", "&Z"});
-    BuildWordTable(ctx);
-    returned = true;
-    return 0;
-  });
+  support::RunScene(p, {"[Un]", "a.", "[Deux]", "b.", "[Trois]", "c.", "*", "&Z"},
+                    [&](Context& ctx) {
+                      ctx.settings.blockCapacity = 2;
+                      BuildWordTable(ctx);
+                      returned = true;
+                    });
   EXPECT_FALSE(returned);
   EXPECT_TRUE(p.Exited());
   EXPECT_EQ(p.ExitCode(), 0);

@@ -11,7 +11,7 @@
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
-#include "tests/lesson_text_support.h"
+#include "tests/support/LessonFiles.h"
 
 namespace ombi {
 namespace {
@@ -72,7 +72,7 @@ TEST(KindsTable, EveryCodeOfTheTableBuildsTheEntryTheLessonFormatGives) {
     std::vector<std::string> lines{"*", std::string("&") + c.letter};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     lines.push_back("&Z");
-    LessonText t = testlesson::Text(lines);
+    LessonText t = support::LessonOf(lines);
     ExerciseList list;
     BuildExerciseList(t, list);
     ASSERT_EQ(list.count, 1);

@@ -11,6 +11,7 @@
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/NumberLine.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "tests/support/LessonFiles.h"
 
 namespace ombi {
 namespace {
@@ -21,10 +22,7 @@ struct Readers : ::testing::Test {
 
   // A lesson of the lines, the cursor at line `at`.
   void SetLesson(const std::vector<std::string>& lines, int at = 1) {
-    LessonText& t = ctx.lesson.lesson;
-    t = LessonText{};
-    for (std::size_t i = 0; i < lines.size(); ++i) t.SetLine(static_cast<int>(i) + 1, lines[i]);
-    t.lineCount = static_cast<int>(lines.size());
+    ctx.lesson.lesson = support::LessonOf(lines);
     ctx.lesson.lineCursor = at;
   }
 };

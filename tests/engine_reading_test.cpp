@@ -6,15 +6,14 @@
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseDispatch.h"
-#include "shared/engine/RunReading.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/RunReading.h"
 #include "shared/engine/ShowWholeText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
-#include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -34,20 +33,11 @@ const std::vector<std::string> kFable = {
 // area cleared as the runner leaves it.
 template <typename F>
 int RunOnText(ScriptedPlatform& p, const std::vector<std::string>& lines, F body) {
-  return p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
-    DefineStudentButtons(ctx);
-    LessonText& t = ctx.lesson.lesson;
-    for (std::size_t i = 0; i < lines.size(); ++i) t.SetLine(static_cast<int>(i) + 1, lines[i]);
-    t.lineCount = static_cast<int>(lines.size());
-    ctx.lesson.lineCursor = 1;
+  return support::RunScene(p, lines, [&](Context& ctx) {
     BuildWordTable(ctx);
     ClearBottomArea(ctx);
     ClearWorkArea(ctx);
     body(ctx);
-    return 0;
   });
 }
 

@@ -5,17 +5,17 @@
 
 #include "shared/lesson/Directive.h"
 #include "shared/lesson/ExerciseCatalogue.h"
-#include "tests/lesson_text_support.h"
+#include "tests/support/LessonFiles.h"
 
 namespace ombi {
 namespace {
 
-using testlesson::Text;
+using support::LessonOf;
 
 // The list calls a lone "&" an error; the runner must meet it as one too,
 // not as the end of the lesson.
 TEST(LessonDirective, LoneAmpersandIsNotTheEnd) {
-  LessonText t = Text({"*", "&  ", "&Z", "fin"});
+  LessonText t = LessonOf({"*", "&  ", "&Z", "fin"});
   ExerciseList list;
   BuildExerciseList(t, list);
   ASSERT_EQ(list.count, 1);

@@ -5,12 +5,12 @@
 
 #include "shared/lesson/Directive.h"
 #include "shared/lesson/ExerciseCatalogue.h"
-#include "tests/lesson_text_support.h"
+#include "tests/support/LessonFiles.h"
 
 namespace ombi {
 namespace {
 
-using testlesson::Text;
+using support::LessonOf;
 
 std::string Pad(std::string s) {
   s.resize(20, ' ');
@@ -112,7 +112,7 @@ TEST(LessonExercises, CatalogueTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LessonText t = Text(c.lines);
+    LessonText t = LessonOf(c.lines);
     ExerciseList list;
     BuildExerciseList(t, list);
     ASSERT_EQ(list.count, static_cast<int>(c.entries.size()));
@@ -129,7 +129,7 @@ TEST(LessonExercises, CatalogueTable) {
 }
 
 TEST(LessonExercises, NoDirectiveAppendsTheEndLine) {
-  LessonText t = Text({"texte", "*"});
+  LessonText t = LessonOf({"texte", "*"});
   ExerciseList list;
   const ExerciseListChanges ch = BuildExerciseList(t, list);
   EXPECT_TRUE(ch.appendedEnd);
@@ -139,7 +139,7 @@ TEST(LessonExercises, NoDirectiveAppendsTheEndLine) {
 
 TEST(LessonExercises, UnknownLetterEndsTheListWithTheErrorEntry) {
   for (const char* bad : {"&T", "&a", "&"}) {
-    LessonText t = Text({"*", "&A", bad, "&B", "&Z"});
+    LessonText t = LessonOf({"*", "&A", bad, "&B", "&Z"});
     ExerciseList list;
     const ExerciseListChanges ch = BuildExerciseList(t, list);
     EXPECT_EQ(list.count, 2) << bad;
@@ -161,7 +161,7 @@ TEST(LessonExercises, UnknownLetterGivesTheEndSlotALine) {
       {{"*", "&T"}, 3},
   };
   for (const Case& c : cases) {
-    LessonText t = Text(c.lines);
+    LessonText t = LessonOf(c.lines);
     ExerciseList list;
     BuildExerciseList(t, list);
     EXPECT_EQ(ExerciseFirstLine(t, list, list.count + 1), c.endLine) << c.lines.size();
@@ -172,7 +172,7 @@ TEST(LessonExercises, UnknownLetterGivesTheEndSlotALine) {
 TEST(LessonExercises, NineteenthDirectiveBecomesTheEnd) {
   std::vector<std::string> lines{"*"};
   for (int i = 0; i < 20; ++i) lines.push_back("&A");
-  LessonText t = Text(lines);
+  LessonText t = LessonOf(lines);
   ExerciseList list;
   const ExerciseListChanges ch = BuildExerciseList(t, list);
   EXPECT_EQ(list.count, 18);
@@ -185,7 +185,7 @@ TEST(LessonExercises, NineteenthDirectiveBecomesTheEnd) {
 TEST(LessonExercises, FullTextWithoutEndWritesNothingPastLine400) {
   std::vector<std::string> lines(399, "texte");
   lines.push_back("&A");
-  LessonText t = Text(lines);
+  LessonText t = LessonOf(lines);
   ExerciseList list;
   const ExerciseListChanges ch = BuildExerciseList(t, list);
   EXPECT_TRUE(ch.noRoomForEnd);
@@ -196,7 +196,7 @@ TEST(LessonExercises, FullTextWithoutEndWritesNothingPastLine400) {
 }
 
 TEST(LessonExercises, ResultFieldsAreLeftAlone) {
-  LessonText t = Text({"&A", "&Z"});
+  LessonText t = LessonOf({"&A", "&Z"});
   ExerciseList list;
   list.Entry(1).passages = 3;
   list.Entry(1).help = 40;
@@ -208,7 +208,7 @@ TEST(LessonExercises, ResultFieldsAreLeftAlone) {
 }
 
 TEST(LessonExercises, FirstLineOfAnyNumber) {
-  LessonText t = Text({"*", "&A", "&B", "&Z", "commentaire"});
+  LessonText t = LessonOf({"*", "&A", "&B", "&Z", "commentaire"});
   ExerciseList list;
   BuildExerciseList(t, list);
   EXPECT_EQ(ExerciseFirstLine(t, list, 0), 1);
@@ -219,7 +219,7 @@ TEST(LessonExercises, FirstLineOfAnyNumber) {
 }
 
 TEST(LessonExercises, ReadDirectiveTakesTrimmedLinesUpToTheDirective) {
-  const LessonText t = Text({"texte", "   &B  titre ", "2", "&Z", "fin"});
+  const LessonText t = LessonOf({"texte", "   &B  titre ", "2", "&Z", "fin"});
   int cursor = 1;
   std::string buffer;
   EXPECT_EQ(ReadDirective(t, cursor, buffer), 'B');
@@ -234,7 +234,7 @@ TEST(LessonExercises, ReadDirectiveTakesTrimmedLinesUpToTheDirective) {
 }
 
 TEST(LessonExercises, ReadDirectiveNeverTakesTheLastLine) {
-  const LessonText t = Text({"texte", "encore", "&A"});
+  const LessonText t = LessonOf({"texte", "encore", "&A"});
   int cursor = 1;
   std::string buffer;
   EXPECT_EQ(ReadDirective(t, cursor, buffer), 'Z');

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "shared/lesson/ExerciseCatalogue.h"
-#include "tests/lesson_text_support.h"
+#include "tests/support/LessonFiles.h"
 
 namespace ombi {
 namespace {
 
-using testlesson::Text;
+using support::LessonOf;
 
 // Eighteen exercises, then the directive given, then one more.
 LessonText EighteenThen(const std::string& nineteenth) {
@@ -18,7 +18,7 @@ LessonText EighteenThen(const std::string& nineteenth) {
   lines.push_back(nineteenth);
   lines.push_back("&C");
   lines.push_back("&Z");
-  return Text(lines);
+  return LessonOf(lines);
 }
 
 TEST(LessonListLimits, NineteenthDirectiveOfAnyLetterBecomesTheEnd) {
@@ -40,7 +40,7 @@ TEST(LessonListLimits, UnknownEighteenthLetterStillEndsTheList) {
   for (int i = 0; i < 17; ++i) lines.push_back("&B");
   lines.push_back("&T");
   lines.push_back("&C");
-  LessonText t = Text(lines);
+  LessonText t = LessonOf(lines);
   ExerciseList list;
   const ExerciseListChanges ch = BuildExerciseList(t, list);
   EXPECT_EQ(list.count, 18);

@@ -10,7 +10,7 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/ScreenSave.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -19,17 +19,9 @@ namespace {
 template <typename F>
 std::unique_ptr<ScriptedPlatform> RunKit(Script script, F body,
                                          std::vector<std::string> args = {}) {
-  auto owned = std::make_unique<ScriptedPlatform>(std::move(script), std::move(args));
-  ScriptedPlatform& p = *owned;
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
-    DefineStudentButtons(ctx);
-    body(ctx);
-    return 0;
-  });
-  return owned;
+  auto p = std::make_unique<ScriptedPlatform>(std::move(script), std::move(args));
+  support::RunScene(*p, {}, body);
+  return p;
 }
 
 TEST(Startup, OptionsInAnyCaseAndOrder) {

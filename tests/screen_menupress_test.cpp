@@ -9,6 +9,7 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
 #include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -17,14 +18,10 @@ namespace {
 void RunMenu(Script script, const std::function<void(Context&)>& defineButtons,
              const std::function<void(Context&, ScriptedPlatform&)>& body) {
   ScriptedPlatform p(std::move(script));
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
+  support::RunScene(p, {}, [&](Context& ctx) {
     defineButtons(ctx);
     ClearBottomArea(ctx);
     body(ctx, p);
-    return 0;
   });
 }
 

@@ -7,21 +7,14 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
 
 void RunPauses(Script script, const std::function<void(Context&, ScriptedPlatform&)>& body) {
   ScriptedPlatform p(std::move(script));
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
-    DefineStudentButtons(ctx);
-    body(ctx, p);
-    return 0;
-  });
+  support::RunScene(p, {}, [&](Context& ctx) { body(ctx, p); });
 }
 
 TEST(Pauses, HoldCursorPutsTheCursorBackInTheWorkArea) {

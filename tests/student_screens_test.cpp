@@ -5,9 +5,9 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "student/StudentScreens.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -25,13 +25,9 @@ void FiveExercises(StudentContext& ctx) {
 
 // Runs body on a fresh context with the mouse set up; gives the platform.
 void RunOn(ScriptedPlatform& p, const std::function<void(StudentContext&)>& body) {
-  p.Run([&](Platform& pl) {
-    StudentContext ctx(pl);
-    InitMouseAndCursor(ctx);
-    DefineStudentButtons(ctx);
+  support::RunScene<StudentContext>(p, {}, [&](StudentContext& ctx) {
     FiveExercises(ctx);
     body(ctx);
-    return 0;
   });
 }
 

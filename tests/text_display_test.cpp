@@ -12,7 +12,7 @@
 #include "shared/text/Dictionary.h"
 #include "shared/text/SplitText.h"
 #include "shared/text/WriteWord.h"
-#include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -20,12 +20,9 @@ namespace {
 template <typename F>
 std::unique_ptr<ScriptedPlatform> RunText(Script script, F body) {
   auto p = std::make_unique<ScriptedPlatform>(std::move(script));
-  p->Run([&](Platform& pl) {
-    Context ctx(pl);
-    DefineStudentButtons(ctx);
+  support::RunScene(*p, {}, [&](Context& ctx) {
     ClearWorkArea(ctx);
     body(ctx, *p);
-    return 0;
   });
   return p;
 }
@@ -42,9 +39,7 @@ TextBlock Block(Context& ctx, std::vector<std::string> sentences) {
 
 // Work-area row (1-based) of the current screen, columns 2 to 79, trailing blanks cut.
 std::string WorkRow(const ScriptedPlatform& p, int row) {
-  std::string s = p.Current().Text(2, row + 2, 78);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  return support::TrimRight(p.Current().Text(2, row + 2, 78));
 }
 
 TEST(TextDisplay, FrenchTypographyFromTokens) {

@@ -11,6 +11,7 @@
 #include "shared/text/FoundWords.h"
 #include "shared/text/ShuffledWords.h"
 #include "shared/text/SplitText.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -79,18 +80,14 @@ TEST(TextSetCodedLetter, RightGuessGivesTheTextsOwnLetter) {
 template <typename F>
 void RunText(F body) {
   ScriptedPlatform p{Script()};
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
+  support::RunScene(p, {}, [&](Context& ctx) {
     ClearWorkArea(ctx);
     body(ctx, p);
-    return 0;
   });
 }
 
 std::string Trimmed(const ScriptedPlatform& p, int row) {
-  std::string s = p.Current().Row(row);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  return support::TrimRight(p.Current().Row(row));
 }
 
 TEST(TextShowShuffledWords, SortedRowBetweenBarsAndPlacedWordsRemoved) {

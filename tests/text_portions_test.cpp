@@ -12,6 +12,7 @@
 #include "shared/text/TextStrings.h"
 #include "shared/text/WrapVariant.h"
 #include "shared/text/WriteWord.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -99,12 +100,10 @@ TEST(TextTakeBlockPart, FullBlockKeepsItsLastSentencesTogether) {
 template <typename F>
 void RunText(F body) {
   ScriptedPlatform p{Script()};
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
+  support::RunScene(p, {}, [&](Context& ctx) {
     ClearWorkArea(ctx);
     SetWindow(ctx, 1, 1, 78, 25);
     body(ctx);
-    return 0;
   });
 }
 

@@ -9,7 +9,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/text/Dictionary.h"
 #include "shared/text/WordListScreen.h"
-#include "student/StudentButtons.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -19,8 +19,7 @@ std::vector<std::string> Shown(const Snapshot& s) {
   std::vector<std::string> out;
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 19; ++r) {
-      std::string w = s.Text(2 + c * 20, 3 + r, 20);
-      while (!w.empty() && w.back() == ' ') w.pop_back();
+      const std::string w = support::TrimRight(s.Text(2 + c * 20, 3 + r, 20));
       if (!w.empty()) out.push_back(w);
     }
   return out;
@@ -32,14 +31,11 @@ std::vector<std::string> ListOf(const std::string& text,
                                 const std::vector<std::string>& words = {}) {
   std::vector<std::string> shown;
   ScriptedPlatform p{Script()};
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    DefineStudentButtons(ctx);
+  support::RunScene(p, {}, [&](Context& ctx) {
     EncodeLine(ctx.text.table.dictionary, Cp(text));
     for (const auto& w : words) AddWord(ctx.text.table.dictionary, Cp(w));
     ShowWordList(ctx);
     shown = Shown(p.Current());
-    return 0;
   });
   EXPECT_FALSE(p.ScriptUsedUp()) << text;  // one page: no wait
   return shown;
@@ -60,9 +56,7 @@ TEST(TextWordList, OneFormPerWordInFoldedOrder) {
 TEST(TextWordList, SeventySevenWordsMakeTwoPages) {
   ScriptedPlatform p{Script().Snap("page 1").Key("Enter")};
   std::vector<std::string> second;
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    DefineStudentButtons(ctx);
+  support::RunScene(p, {}, [&](Context& ctx) {
     std::string text;
     for (int i = 0; i < 77; ++i)
       text +=
@@ -70,7 +64,6 @@ TEST(TextWordList, SeventySevenWordsMakeTwoPages) {
     EncodeLine(ctx.text.table.dictionary, text);
     ShowWordList(ctx);
     second = Shown(p.Current());
-    return 0;
   });
   ASSERT_EQ(p.Snapshots().size(), 1u);
   const V first = Shown(p.Snapshots()[0]);

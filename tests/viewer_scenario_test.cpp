@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "shared/lesson/LessonWriter.h"
-#include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
+#include "tests/support/LessonFiles.h"
+#include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
 
@@ -26,10 +26,7 @@ namespace fs = std::filesystem;
 constexpr uint8_t kNormal = 0x17, kHighlight = 0x3F;
 constexpr char kPressed[] = "┌", kRaised[] = "╔";
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using support::TrimRight;
 
 // The notices shown for one second: the message box at each such pause.
 class NotingPlatform : public ScriptedPlatform {
@@ -111,9 +108,9 @@ class ViewerClassroom : public support::TempDirTest {
 
   static void Bytes(const std::string& name, const std::string& bytes) { WriteBytes(name, bytes); }
   static void Lesson(const std::string& name, const std::vector<std::string>& utf8Lines) {
-    LessonText t;
-    for (const std::string& l : utf8Lines) t.SetLine(++t.lineCount, Cp(l));
-    ASSERT_TRUE(WriteLessonFile(name + ".OMD", t, StandardLessonFileSettings()));
+    std::vector<std::string> lines;
+    for (const std::string& l : utf8Lines) lines.push_back(Cp(l));
+    support::WriteLessonLines(name + ".OMD", lines);
   }
   static void Student(const std::string& name, const std::vector<LessonRecord>& records) {
     StudentRecord r;

@@ -11,6 +11,7 @@
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
+#include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+using support::TrimRight;
 
 // A small classroom: the lesson FABLE of two exercises, MARIE who did it,
 // BOB whose file is too short to hold one lesson, and FABLE's best scores.

@@ -133,7 +133,7 @@ TEST(KindsTable, EveryCodeWrittenReadsBackTheSame) {
       std::vector<std::string> lines{"*", std::string("&") + k.letter + std::string(20, ' ')};
       for (const std::string& l : ParameterLines(code, hasParameter ? 7 : -1)) lines.push_back(l);
       lines.push_back("&Z");
-      LessonText t = testlesson::Text(lines);
+      LessonText t = support::LessonOf(lines);
       ExerciseList list;
       BuildExerciseList(t, list);
       ASSERT_EQ(list.count, 1) << code;

@@ -257,6 +257,32 @@ TEST(TerminalPlatform, MouseOnlyAfterReset) {
   EXPECT_NE(pty.SeenOnceItHas("\x1b[?1049l").find("\x1b[?1006l"), std::string::npos);
 }
 
+TEST(TerminalPlatform, WaitMouseSleepsThroughWaitingKeys) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  ASSERT_TRUE(t.MouseReset());
+  pty.Type("\x1b[<0;5;5Mk");  // a button held, then a key
+  ASSERT_TRUE(t.WaitInput(2000));
+  for (int i = 0; i < 100 && !t.KeyWaiting(); ++i) t.WaitInput(20);
+  ASSERT_TRUE(t.KeyWaiting());
+  ASSERT_EQ(t.MouseButtons(), 1);
+  // The key does not end a wait for the mouse: it sleeps until the timeout...
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(t.WaitMouse(150));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+  // ...or until the release.
+  std::thread later([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pty.Type("\x1b[<0;5;5m");
+  });
+  start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(t.WaitMouse(2000));
+  later.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_EQ(t.MouseButtons(), 0);
+  EXPECT_EQ(t.ReadKey(), 'k');
+}
+
 // Option C belongs to the programs, read once with the others: the terminal
 // is never asked for the mouse.
 TEST(TerminalPlatform, OptionCMeansNoMouse) {

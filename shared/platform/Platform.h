@@ -48,6 +48,9 @@ class Platform {
   // Blocks until a key or a mouse change arrives or timeoutMs passes (a negative
   // timeout waits for ever). True when input arrived. The screen is flushed first.
   virtual bool WaitInput(int timeoutMs) = 0;
+  // Blocks until the mouse's buttons or place change or timeoutMs passes. Keys
+  // that are waiting or arrive meanwhile stay waiting and do not end it.
+  virtual bool WaitMouse(int timeoutMs) = 0;
   // Waits, flushing the screen first. Input that arrives meanwhile stays waiting.
   virtual void Delay(int ms) = 0;
   // Sends pending screen changes to the user.

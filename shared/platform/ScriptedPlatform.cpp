@@ -11,6 +11,9 @@ namespace {
 constexpr long kDayMs = 24L * 3600 * 1000;
 // A loop that asks for input this often without ever waiting is spinning.
 constexpr long kSpinLimit = 5'000'000;
+// So is one that waits this often in a row, each wait ending at once on a key
+// that is never read.
+constexpr long kQuickWaitLimit = 100'000;
 // With the script used up, a program may still animate for this long.
 constexpr long kIdleLimitMs = 60'000;
 
@@ -74,12 +77,14 @@ void ScriptedPlatform::UsedUp(const char* where) {
   throw Stop{-1};
 }
 
+void ScriptedPlatform::Spinning(const char* what) {
+  report_ = std::string("the program ") + what;
+  exitCode_ = -2;
+  throw Stop{-2};
+}
+
 void ScriptedPlatform::Poll() {
-  if (++pollsWithoutWait_ > kSpinLimit) {
-    report_ = "the program polls for input without ever waiting";
-    exitCode_ = -2;
-    throw Stop{-2};
-  }
+  if (++pollsWithoutWait_ > kSpinLimit) Spinning("polls for input without ever waiting");
 }
 
 void ScriptedPlatform::TakeSnapshots() {
@@ -135,17 +140,20 @@ bool ScriptedPlatform::DeliverOne() {
         return true;
       }
       case ScriptEvent::Kind::MouseDown:
+        ++mouseEvents_;
         mouseButtons_ = e.button;
         mouseCol_ = e.col;
         mouseRow_ = e.row;
         events_.pop_front();
         return true;
       case ScriptEvent::Kind::MouseMove:
+        ++mouseEvents_;
         mouseCol_ = e.col;
         mouseRow_ = e.row;
         events_.pop_front();
         return true;
       case ScriptEvent::Kind::MouseUp:
+        ++mouseEvents_;
         mouseButtons_ = 0;
         events_.pop_front();
         return true;
@@ -158,14 +166,23 @@ bool ScriptedPlatform::DeliverOne() {
   return false;
 }
 
-bool ScriptedPlatform::WaitInput(int timeoutMs) {
+bool ScriptedPlatform::WaitInput(int timeoutMs) { return WaitFor(timeoutMs, true); }
+
+bool ScriptedPlatform::WaitMouse(int timeoutMs) { return WaitFor(timeoutMs, false); }
+
+bool ScriptedPlatform::WaitFor(int timeoutMs, bool keysEnd) {
   pollsWithoutWait_ = 0;
   ++waits_;
-  if (!keys_.empty()) return true;
+  if (keysEnd && !keys_.empty()) {
+    if (++quickWaits_ > kQuickWaitLimit) Spinning("waits again and again for a key it never reads");
+    return true;
+  }
+  quickWaits_ = 0;
   TakeSnapshots();
   const long limit = timeoutMs < 0 ? LONG_MAX : nowMs_ + timeoutMs;
   for (;;) {
-    if (DeliverOne()) return true;
+    const long mouseBefore = mouseEvents_;
+    if (DeliverOne() && (keysEnd || mouseEvents_ != mouseBefore)) return true;
     if (events_.empty()) {
       if (timeoutMs < 0) UsedUp("no timeout");
       // A program waiting with a timeout may be animating: let time pass, but
@@ -200,6 +217,7 @@ uint8_t ScriptedPlatform::ReadKey() {
   const auto [b, s] = keys_.front();
   keys_.pop_front();
   shift_ = s;
+  quickWaits_ = 0;
   return b;
 }
 

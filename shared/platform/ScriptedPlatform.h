@@ -56,6 +56,7 @@ class ScriptedPlatform : public Platform {
   uint8_t ReadKey() override;
   uint8_t ShiftState() override { return shift_; }
   bool WaitInput(int timeoutMs) override;
+  bool WaitMouse(int timeoutMs) override;
   void Delay(int ms) override;
   void Flush() override {}
 
@@ -97,6 +98,8 @@ class ScriptedPlatform : public Platform {
  private:
   bool DeliverOne();  // delivers the next input event; false if none left
   void Poll();        // guards against loops that never wait
+  [[noreturn]] void Spinning(const char* what);
+  bool WaitFor(int timeoutMs, bool keysEnd);
   [[noreturn]] void UsedUp(const char* where);
   void TakeSnapshots();
 
@@ -116,6 +119,8 @@ class ScriptedPlatform : public Platform {
   int exitCode_ = 0;
   std::string report_;
   long pollsWithoutWait_ = 0;
+  long quickWaits_ = 0;  // waits in a row that ended at once on a key nobody read
+  long mouseEvents_ = 0;
   long idleSinceMs_ = -1;
   int waits_ = 0;
 };

@@ -287,7 +287,7 @@ void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
     if (d.kind == DecodedInput::Kind::Mouse) {
       if (!mouseOn_) continue;
       if (d.buttons != mouseButtons_ || d.col != mouseCol_ || d.row != mouseRow_)
-        inputArrived_ = true;
+        inputArrived_ = mouseArrived_ = true;
       mouseButtons_ = d.buttons;
       mouseCol_ = d.col;
       mouseRow_ = d.row;
@@ -353,12 +353,17 @@ uint8_t TerminalPlatform::ReadKey() {
   return b;
 }
 
-bool TerminalPlatform::WaitInput(int timeoutMs) {
+bool TerminalPlatform::WaitInput(int timeoutMs) { return WaitFor(timeoutMs, true); }
+
+bool TerminalPlatform::WaitMouse(int timeoutMs) { return WaitFor(timeoutMs, false); }
+
+bool TerminalPlatform::WaitFor(int timeoutMs, bool keysEnd) {
   Flush();
-  inputArrived_ = false;
+  inputArrived_ = mouseArrived_ = false;
   HandleSignals();
   ReadInput();
-  if (inputArrived_ || !keys_.empty()) return true;
+  auto arrived = [&] { return keysEnd ? inputArrived_ || !keys_.empty() : mouseArrived_; };
+  if (arrived()) return true;
   const auto start = Clock::now();
   for (;;) {
     int wait = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - MsSince(start));
@@ -375,7 +380,7 @@ bool TerminalPlatform::WaitInput(int timeoutMs) {
     HandleSignals();
     ReadInput();
     Flush();  // a repaint after a resize or a resume
-    if (inputArrived_ || !keys_.empty()) return true;
+    if (arrived()) return true;
     if (timeoutMs >= 0 && MsSince(start) >= timeoutMs) return false;
   }
 }

@@ -44,6 +44,7 @@ class TerminalPlatform : public Platform {
   uint8_t ReadKey() override;
   uint8_t ShiftState() override { return shift_; }
   bool WaitInput(int timeoutMs) override;
+  bool WaitMouse(int timeoutMs) override;
   void Delay(int ms) override;
   void Flush() override;
 
@@ -82,6 +83,8 @@ class TerminalPlatform : public Platform {
   void QuerySize();
   void Send();                   // writes out_ in one write
   int EscapeWaitLeftMs() const;  // time left before a lone Esc counts, or -1
+  // The wait of WaitInput (keysEnd) and of WaitMouse (only the mouse ends it).
+  bool WaitFor(int timeoutMs, bool keysEnd);
 
   TerminalOptions opt_;
   bool active_ = false;  // raw mode and alternate screen are on
@@ -95,6 +98,7 @@ class TerminalPlatform : public Platform {
   std::deque<std::pair<uint8_t, uint8_t>> keys_;  // byte, shift
   uint8_t shift_ = 0;
   bool inputArrived_ = false;  // a key or a mouse change since the last wait began
+  bool mouseArrived_ = false;  // a mouse change since the last wait began
   int mouseButtons_ = 0, mouseCol_ = 1, mouseRow_ = 1;  // terminal cells
   bool ending_ = false;                                 // the program is being ended by a signal
   bool inputClosed_ = false;                            // the terminal has hung up

@@ -3,6 +3,11 @@
 #include "shared/Context.h"
 
 namespace ombi {
+namespace {
+
+constexpr int kReleaseWaitMs = 200;
+
+}  // namespace
 
 void InitMouseAndCursor(Context& ctx) {
   ScreenState& st = ctx.screen;
@@ -44,7 +49,8 @@ void SetCursor(Context& ctx, bool show, bool normal) {
 
 void WaitMouseReleased(Context& ctx) {
   if (!ctx.screen.mouseInUse) return;
-  while (ctx.platform.MouseButtons() != 0) ctx.platform.WaitInput(200);
+  // Only the mouse ends this wait: a key typed meanwhile waits for its prompt.
+  while (ctx.platform.MouseButtons() != 0) ctx.platform.WaitMouse(kReleaseWaitMs);
 }
 
 }  // namespace ombi

@@ -11,8 +11,8 @@
 
 #include "shared/answer/TakeAnswer.h"
 #include "shared/platform/Cp850.h"
-#include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/TrimBlanks.h"
 #include "student/StudentContext.h"
@@ -324,8 +324,7 @@ void UpdateBestScores(StudentContext& ctx) {
   if (result == CommitResult::Failed) {
     ShowMessage(ctx, Cp("Erreur en écriture ..."));
     DropWaitingKeys(ctx);
-    while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
-    ctx.platform.ReadKey();
+    WaitEvent(ctx, {.clicks = false});
     DropWaitingKeys(ctx);
   }
   EnterWorkArea(ctx);

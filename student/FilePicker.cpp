@@ -8,8 +8,8 @@
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
-#include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 
 namespace ombi {
@@ -94,22 +94,15 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
   name.clear();
   const int count = static_cast<int>(names.size());
   if (count == 0) return;
-  const bool mouse = MouseInUse(ctx);
   int selected = 1;
   DrawPage(ctx, names, selected);
   DrawName(ctx, names, selected, kRoleInverse);
   for (;;) {
     DropWaitingKeys(ctx);
-    if (mouse) MouseShow(ctx);
-    while (!ctx.platform.KeyWaiting() && !(mouse && MouseButtons(ctx) != 0)) {
-      UpdateClock(ctx, false, kClockTimeOfDay);
-      ctx.platform.WaitInput(200);
-    }
-    if (mouse) MouseHide(ctx);
+    const InputEvent e = WaitEvent(ctx, {.clockMode = kClockTimeOfDay});
     int target = selected;
-    if (ctx.platform.KeyWaiting()) {
-      const int key = ReadKeyCode(ctx.platform);
-      switch (key) {
+    if (e.IsKey()) {
+      switch (e.key) {
         case 13:
           name = names[selected - 1];
           return;
@@ -149,7 +142,7 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
           break;
       }
     } else {
-      const int col = MouseColumn(ctx) - 1, row = MouseRow(ctx) - 1;
+      const int col = e.col - 1, row = e.row - 1;
       WaitMouseReleased(ctx);
       // Only a click on the name area counts; the frame and the bottom rows
       // would otherwise reach names by wrapping.

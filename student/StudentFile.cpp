@@ -7,8 +7,7 @@
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
-#include "shared/screen/Clock.h"
-#include "shared/screen/Menu.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
@@ -36,8 +35,7 @@ bool IsNameChar(uint8_t c) {
 void ShowAndWaitKey(StudentContext& ctx, std::string_view text) {
   ShowMessage(ctx, text);
   DropWaitingKeys(ctx);
-  while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
-  ctx.platform.ReadKey();
+  WaitEvent(ctx, {.clicks = false});
   DropWaitingKeys(ctx);
 }
 

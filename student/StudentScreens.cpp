@@ -6,8 +6,8 @@
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
-#include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "student/StudentContext.h"
 #include "student/StudentRecords.h"
@@ -121,36 +121,19 @@ void PickExercise(StudentContext& ctx, int& n) {
     SetColourRole(ctx, kRoleNormal);
     SetWindow(ctx, 0, 0, 0, 0);
   };
-  const bool mouse = MouseInUse(ctx);
   for (;;) {
     colon(kRoleInverse);
     DropWaitingKeys(ctx);
-    if (mouse) {
-      WaitMouseReleased(ctx);
-      MouseShow(ctx);
-    }
-    bool clicked = false;
-    for (;;) {
-      UpdateClock(ctx, false, kClockTimeOfDay);
-      if (ctx.platform.KeyWaiting()) break;
-      if (mouse && ctx.platform.MouseButtons() != 0) {
-        clicked = true;
-        break;
-      }
-      ctx.platform.WaitInput(200);
-    }
-    if (mouse) MouseHide(ctx);
+    WaitMouseReleased(ctx);
+    const InputEvent e = WaitEvent(ctx, {.clockMode = kClockTimeOfDay});
     int m = n;
     bool enter = false, escape = false;
-    if (clicked) {
-      scr.Window(1, 1, kScreenCols, kScreenRows);
-      m = MouseRow(ctx) - 3;
-      SetWindow(ctx, 0, 0, 0, 0);
+    if (!e.IsKey()) {
+      m = e.screenRow - 3;
       WaitMouseReleased(ctx);
       enter = m == n;
     } else {
-      const int key = ReadKeyCode(ctx.platform);
-      switch (key) {
+      switch (e.key) {
         case ExtendedKey(scan::kDown):
           m = n + 1;
           break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/answer/TakeAnswer.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
@@ -48,7 +49,7 @@ struct AnswerField : FieldSpec {
   // The keys that arrived together with the key that ended the last wait (a
   // paste, a burst from a remote terminal): typed while the field waited, so
   // they are taken in turn, unlike keys typed while it was busy.
-  std::deque<uint8_t> burst;
+  std::deque<int> burst;  // key codes
 
   int Length() const { return static_cast<int>(answer.size()); }
   char At(int p) const { return answer[p - 1]; }
@@ -63,11 +64,10 @@ struct AnswerField : FieldSpec {
   void ShowTextCursor();
 
   // Keys and clicks.
-  uint8_t ReadKeyByte();  // the next byte of the burst, else from the keyboard
   void TakeCharacter(uint8_t c);
   void Backspace();
   void Command(uint8_t scan);
-  void ReadClick();
+  void ReadClick(const InputEvent& click);
   void SplitOrJoinAtCursor();
 
   // Help and cover.

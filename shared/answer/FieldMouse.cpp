@@ -5,11 +5,11 @@
 
 namespace ombi {
 
-void AnswerField::ReadClick() {
+void AnswerField::ReadClick(const InputEvent& click) {
   AnswerState& a = ctx.answer;
-  a.clickButtons = MouseButtons(ctx);
-  a.lastClickCol = MouseColumn(ctx);
-  a.lastClickRow = MouseRow(ctx);
+  a.clickButtons = click.buttons;
+  a.lastClickCol = click.col;
+  a.lastClickRow = click.row;
   WaitMouseReleased(ctx);
   const int c = a.lastClickCol, r = a.lastClickRow;
   // A click before the field, or beyond the text of a fixed field, leaves it.

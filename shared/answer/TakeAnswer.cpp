@@ -4,9 +4,8 @@
 #include "shared/Context.h"
 #include "shared/answer/AnswerField.h"
 #include "shared/platform/KeyCodes.h"
-#include "shared/screen/Clock.h"
-#include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 
 namespace ombi {
@@ -14,7 +13,7 @@ namespace {
 
 // Waits for the next event. True for a key (in key), false for a click,
 // which has then been read and acted on.
-bool NextEvent(AnswerField& f, uint8_t& key) {
+bool NextEvent(AnswerField& f, int& key) {
   Context& ctx = f.ctx;
   if (f.pendingEnter) {
     f.pendingEnter = false;
@@ -25,34 +24,24 @@ bool NextEvent(AnswerField& f, uint8_t& key) {
   ctx.answer.clickButtons = 0;
   if (!f.burst.empty()) {
     f.fromMouse = false;
-    key = f.ReadKeyByte();
+    key = f.burst.front();
+    f.burst.pop_front();
     return true;
   }
   DropWaitingKeys(ctx);  // typed while the field was busy
-  MouseShow(ctx);
-  const bool mouse = MouseInUse(ctx);
-  UpdateClock(ctx, false, kClockKeep);
-  while (!ctx.platform.KeyWaiting() && !(mouse && MouseButtons(ctx) != 0)) WaitTick(ctx);
-  MouseHide(ctx);
-  if (ctx.platform.KeyWaiting()) {
+  const InputEvent e = WaitEvent(ctx);
+  if (e.IsKey()) {
     f.fromMouse = false;
-    key = ctx.platform.ReadKey();
-    while (ctx.platform.KeyWaiting()) f.burst.push_back(ctx.platform.ReadKey());
+    key = e.key;
+    for (int k = TakeWaitingKey(ctx); k != kNoKey; k = TakeWaitingKey(ctx)) f.burst.push_back(k);
     return true;
   }
   f.fromMouse = true;
-  f.ReadClick();
+  f.ReadClick(e);
   return false;
 }
 
 }  // namespace
-
-uint8_t AnswerField::ReadKeyByte() {
-  if (burst.empty()) return ctx.platform.ReadKey();
-  const uint8_t b = burst.front();
-  burst.pop_front();
-  return b;
-}
 
 void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
   uint16_t unused = 0;
@@ -91,15 +80,15 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
   WaitMouseReleased(ctx);  // the click that chose the field is not taken again
 
   while (!f.done && (!f.fixed || f.pos <= f.maxLength)) {
-    uint8_t key = 0;
+    int key = 0;
     const bool isKey = NextEvent(f, key);
     a.leftField = false;
     if (!isKey) {
       if (!f.done && f.mode == FieldMode::kBlanks) f.SplitOrJoinAtCursor();
       continue;
     }
-    if (key == 0) {
-      const uint8_t scan = f.ReadKeyByte();
+    if (IsExtended(key)) {
+      const uint8_t scan = ScanCodeOf(key);
       key = static_cast<uint8_t>(AltLetter(scan));
       if (key == 0) {
         f.Command(scan);
@@ -119,7 +108,7 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
         f.Backspace();
         break;
       default:
-        f.TakeCharacter(key);
+        f.TakeCharacter(static_cast<uint8_t>(key));
     }
   }
 

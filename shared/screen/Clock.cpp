@@ -65,9 +65,6 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
   scr.SetAttr(attr);
 }
 
-bool WaitTick(Context& ctx) {
-  UpdateClock(ctx, false, kClockKeep);
-  return ctx.platform.WaitInput(kTickMs);
-}
+int ClockWaitMs(Context&) { return kTickMs; }
 
 }  // namespace ombi

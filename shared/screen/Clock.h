@@ -11,9 +11,8 @@ constexpr uint8_t kClockTimeOfDay = 0, kClockStart = 1, kClockElapsed = 2, kCloc
 void UpdateClock(Context& ctx, bool force, uint8_t mode);
 void ReadTime(Context& ctx, int& hour, int& minute, int& second);
 
-// Waits for input for at most one clock tick (a fifth of a second), giving the
-// clock its turn: the body of every loop that waits for the user.
-// True when input is waiting.
-bool WaitTick(Context& ctx);
+// How long an idle wait may last before the header clock is due for its next
+// redraw: the timeout of every wait for the user (WaitEvent).
+int ClockWaitMs(Context& ctx);
 
 }  // namespace ombi

@@ -1,8 +1,8 @@
 #include "shared/screen/Menu.h"
 
 #include "shared/Context.h"
-#include "shared/screen/Clock.h"
 #include "shared/screen/Mouse.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 
 namespace ombi {
@@ -60,22 +60,10 @@ void FlashButton(Context& ctx, int left, int top, int width, int height, int col
   ctx.platform.Delay(100);
 }
 
-void DropWaitingKeys(Context& ctx) {
-  while (ctx.platform.KeyWaiting()) ctx.platform.ReadKey();
-}
-
 int MenuSelect(Context& ctx, const ItemSet& set) {
-  const bool mouse = MouseInUse(ctx);
   WaitMouseReleased(ctx);
   DropWaitingKeys(ctx);
-  MouseShow(ctx);
-  bool clicked = false;
-  for (;;) {
-    if (mouse && ctx.platform.MouseButtons() != 0) clicked = true;
-    UpdateClock(ctx, false, kClockKeep);
-    if (ctx.platform.KeyWaiting() || clicked) break;
-    ctx.platform.WaitInput(200);
-  }
+  const InputEvent e = WaitEvent(ctx, {.hidePointer = false});
   // Buttons are looked up in slot order, so the lower slot wins.
   auto inSet = [&](int n) {
     for (int m : set)
@@ -83,14 +71,14 @@ int MenuSelect(Context& ctx, const ItemSet& set) {
     return false;
   };
   int chosen = 0;
-  if (ctx.platform.KeyWaiting()) {
-    int key = ReadKeyCode(ctx.platform);
+  if (e.IsKey()) {
+    int key = e.key;
     if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
     ctx.screen.lastKey = key;
     for (int n = 1; n <= kButtonSlots && !chosen; ++n)
       if (inSet(n) && ctx.screen.buttons[n].hotKey == key) chosen = n;
   } else {
-    const int col = ctx.platform.MouseX() / 8 + 1, row = ctx.platform.MouseY() / 8 + 1;
+    const int col = e.screenCol, row = e.screenRow;
     for (int n = 1; n <= kButtonSlots && !chosen; ++n) {
       const MenuItem& b = ctx.screen.buttons[n];
       if (inSet(n) && b.left <= col && col < b.left + b.width && b.top <= row &&

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/screen/WaitEvent.h"  // DropWaitingKeys, which the prompts use with the menu
+
 namespace ombi {
 
 struct Context;
@@ -24,9 +26,6 @@ int MenuSelect(Context& ctx, const ItemSet& set);
 void WaitContinue(Context& ctx);
 void WaitAndClear(Context& ctx);
 void HoldCursor(Context& ctx, bool keep);
-
-// Empties the keyboard buffer.
-void DropWaitingKeys(Context& ctx);
 
 // Every program's slot 6 is the " [ENTREE]" button at (65, 23) with the
 // Enter key, which the pauses offer.

@@ -1,7 +1,7 @@
 #include "shared/screen/ScreenSave.h"
 
 #include "shared/Context.h"
-#include "shared/screen/Clock.h"
+#include "shared/screen/WaitEvent.h"
 
 namespace ombi {
 namespace {
@@ -38,8 +38,8 @@ void ReviewTextScreen(Context& ctx) {
   if (!s.saved) return;
   CopyFromScreen(ctx, s.coveredPicture);
   CopyToScreen(ctx, s.savedPicture);
-  while (!ctx.platform.KeyWaiting()) WaitTick(ctx);
-  while (ctx.platform.KeyWaiting()) ctx.platform.ReadKey();
+  WaitEvent(ctx, {.clicks = false});
+  DropWaitingKeys(ctx);
   CopyToScreen(ctx, s.coveredPicture);
 }
 

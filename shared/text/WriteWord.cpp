@@ -2,6 +2,7 @@
 
 #include "shared/Context.h"
 #include "shared/screen/Clock.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CharClasses.h"
 #include "shared/text/Spacing.h"
@@ -45,16 +46,7 @@ void Pause(Context& ctx, int ms) {
 }
 
 // Reads one waiting key; true when it is Esc. An extended key is read whole.
-bool ReadEsc(Context& ctx) {
-  Platform& p = ctx.platform;
-  if (!p.KeyWaiting()) return false;
-  const uint8_t k = p.ReadKey();
-  if (k == 0) {
-    if (p.KeyWaiting()) p.ReadKey();
-    return false;
-  }
-  return k == kEsc;
-}
+bool ReadEsc(Context& ctx) { return TakeWaitingKey(ctx) == kEsc; }
 
 // Writes text in role 0 and gives back the caller's colours and role memory,
 // so that blanks between highlighted words are never highlighted.
@@ -107,7 +99,7 @@ void WriteWord(Context& ctx, std::string_view w, std::string_view n, std::string
     ts.letterCounter = 0;
   }
   if (ReadEsc(ctx)) ts.animationOn = false;
-  while (ctx.platform.KeyWaiting()) ctx.platform.ReadKey();
+  DropWaitingKeys(ctx);
 }
 
 void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed) {

@@ -4,36 +4,38 @@
 
 #include "shared/answer/TakeAnswer.h"
 #include "shared/screen/Mouse.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
+
+using support::RunScene;
 
 // A key typed while a mouse button is held: the wait for the release sleeps
 // until the release, and the key is still there afterwards.
 TEST(MouseRelease, AKeyTypedWhileTheButtonIsHeldDoesNotEndTheWait) {
   long releasedAt = -1;
   bool keyLeft = false;
-  auto p = RunAnswer(Script().Press(5, 5).Type("k").Wait(1000).Release(), [&](Context& ctx) {
-    auto& pl = static_cast<ScriptedPlatform&>(ctx.platform);
-    pl.WaitInput(-1);  // the press
-    pl.WaitInput(-1);  // the k
+  ScriptedPlatform p{Script().Press(5, 5).Type("k").Wait(1000).Release()};
+  const int code = RunScene(p, {}, [&](Context& ctx) {
+    p.WaitInput(-1);  // the press
+    p.WaitInput(-1);  // the k
     WaitMouseReleased(ctx);
-    releasedAt = pl.ElapsedMs();
-    keyLeft = pl.KeyWaiting() && pl.ReadKey() == 'k';
+    releasedAt = p.ElapsedMs();
+    keyLeft = p.KeyWaiting() && p.ReadKey() == 'k';
   });
-  EXPECT_EQ(p->ExitCode(), 0) << p->Report();
+  EXPECT_EQ(code, 0) << p.Report();
   EXPECT_GE(releasedAt, 1000);
   EXPECT_TRUE(keyLeft);
-  EXPECT_LT(p->WaitCount(), 20);
+  EXPECT_LT(p.WaitCount(), 20);
 }
 
 TEST(MouseRelease, AClickInAFieldWithAKeyTypedMeanwhileEndsNormally) {
   std::string answer = "abcdef";
-  auto p = RunAnswer(
-      Script().Press(3, 5).Type("x").Release().Type("Y").Key("Enter"),
-      [&](Context& ctx) { TakeAnswer(ctx, {.col = 1, .row = 5, .maxLength = 20}, answer); });
-  EXPECT_EQ(p->ExitCode(), 0) << p->Report();
+  ScriptedPlatform p{Script().Press(3, 5).Type("x").Release().Type("Y").Key("Enter")};
+  const int code = RunScene(
+      p, {}, [&](Context& ctx) { TakeAnswer(ctx, {.col = 1, .row = 5, .maxLength = 20}, answer); });
+  EXPECT_EQ(code, 0) << p.Report();
   // The x came while the field was busy with the click: dropped.
   EXPECT_EQ(answer, "abYcdef");
 }

@@ -4,21 +4,23 @@
 
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
-#include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
-#include "tests/answer_test_support.h"
+#include "shared/screen/Windows.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
 
+using support::RunScene;
+
 TEST(WaitEvent, KeysExtendedKeysAndClicksWithTheirCells) {
   std::vector<InputEvent> events;
-  auto p =
-      RunAnswer(Script().Type("a").Key("Shift-Tab").Key("F1").Click(30, 12, 2), [&](Context& ctx) {
-        SetWindow(ctx, 11, 3, 70, 20);  // a click's cell is told both ways
-        for (int i = 0; i < 4; ++i) events.push_back(WaitEvent(ctx));
-      });
-  ASSERT_EQ(events.size(), 4u) << p->Report();
+  ScriptedPlatform p{Script().Type("a").Key("Shift-Tab").Key("F1").Click(30, 12, 2)};
+  RunScene(p, {}, [&](Context& ctx) {
+    SetWindow(ctx, 11, 3, 70, 20);  // a click's cell is told both ways
+    for (int i = 0; i < 4; ++i) events.push_back(WaitEvent(ctx));
+  });
+  ASSERT_EQ(events.size(), 4u) << p.Report();
   EXPECT_TRUE(events[0].IsKey());
   EXPECT_EQ(events[0].key, 'a');
   EXPECT_EQ(events[1].key, ExtendedKey(scan::kShiftTab));
@@ -31,48 +33,49 @@ TEST(WaitEvent, KeysExtendedKeysAndClicksWithTheirCells) {
   EXPECT_EQ(c.screenRow, 12);
   EXPECT_EQ(c.col, 20);
   EXPECT_EQ(c.row, 10);
-  EXPECT_EQ(p->MouseCalls().show, p->MouseCalls().hide);  // the pointer hidden again
+  EXPECT_EQ(p.MouseCalls().show, p.MouseCalls().hide);  // the pointer hidden again
 }
 
-TEST(WaitEvent, TheKeyboardWinsAndWaitingKeysComeFirst) {
+TEST(WaitEvent, TheKeyboardWinsOverAButtonHeldDown) {
   std::vector<InputEvent> events;
-  RunAnswer(Script().Press(5, 5).Type("x").Release(), [&](Context& ctx) {
-    auto& pl = static_cast<ScriptedPlatform&>(ctx.platform);
-    pl.WaitInput(0);
-    pl.WaitInput(0);  // the button is down and x is waiting
+  ScriptedPlatform p{Script().Press(5, 5).Type("x").Release()};
+  RunScene(p, {}, [&](Context& ctx) {
+    ctx.platform.WaitInput(0);
+    ctx.platform.WaitInput(0);  // the button is down and x is waiting
     events.push_back(WaitEvent(ctx));
     events.push_back(WaitEvent(ctx));  // the button is still down
   });
-  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events.size(), 2u) << p.Report();
   EXPECT_EQ(events[0].key, 'x');
   EXPECT_EQ(events[1].kind, InputEvent::Kind::Click);
 }
 
 TEST(WaitEvent, WithoutClicksOnlyAKeyEndsTheWaitAndNoPointerIsShown) {
   InputEvent e;
-  auto p = RunAnswer(Script().Click(10, 10).Key("Enter"),
-                     [&](Context& ctx) { e = WaitEvent(ctx, {.clicks = false}); });
+  ScriptedPlatform p{Script().Click(10, 10).Key("Enter")};
+  RunScene(p, {}, [&](Context& ctx) { e = WaitEvent(ctx, {.clicks = false}); });
   EXPECT_TRUE(e.IsKey());
   EXPECT_EQ(e.key, '\r');
-  EXPECT_EQ(p->MouseCalls().show, 0);
+  EXPECT_EQ(p.MouseCalls().show, 0);
   // Without a mouse nothing of it is read.
-  auto q = RunAnswer(Script().Key("Esc"), [&](Context& ctx) { e = WaitEvent(ctx); }, {"C"});
+  ScriptedPlatform q{Script().Key("Esc"), {"C"}};
+  RunScene(q, {}, [&](Context& ctx) { e = WaitEvent(ctx); });
   EXPECT_EQ(e.key, 27);
-  EXPECT_EQ(q->MouseCalls().Total(), 0);
+  EXPECT_EQ(q.MouseCalls().Total(), 0);
 }
 
 TEST(WaitEvent, TheClockRunsAndTheWaitIsIdle) {
   int waitMs = 0, waits = 0;
-  auto p = RunAnswer(Script().Wait(3300).Snap("late").Key("Enter"), [&](Context& ctx) {
-    auto& pl = static_cast<ScriptedPlatform&>(ctx.platform);
+  ScriptedPlatform p{Script().Wait(3300).Snap("late").Key("Enter")};
+  RunScene(p, {}, [&](Context& ctx) {
     UpdateClock(ctx, true, kClockTimeOfDay);
     waitMs = ClockWaitMs(ctx);
-    const int before = pl.WaitCount();
+    const int before = p.WaitCount();
     WaitEvent(ctx);
-    waits = pl.WaitCount() - before;
+    waits = p.WaitCount() - before;
   });
-  ASSERT_EQ(p->Snapshots().size(), 1u);
-  EXPECT_EQ(p->Snapshots()[0].Text(72, 1, 8), "10:05:03");
+  ASSERT_EQ(p.Snapshots().size(), 1u) << p.Report();
+  EXPECT_EQ(p.Snapshots()[0].Text(72, 1, 8), "10:05:03");
   ASSERT_GT(waitMs, 0);
   EXPECT_LE(waits, 3300 / waitMs + 2);  // one platform wait per redraw at most
   EXPECT_GE(waits, 1);
@@ -80,7 +83,8 @@ TEST(WaitEvent, TheClockRunsAndTheWaitIsIdle) {
 
 TEST(WaitEvent, TakeWaitingKeyReadsWholeKeysAndGivesNoKeyWhenNone) {
   std::vector<int> keys;
-  RunAnswer(Script().Key("Down"), [&](Context& ctx) {
+  ScriptedPlatform p{Script().Key("Down")};
+  RunScene(p, {}, [&](Context& ctx) {
     keys.push_back(TakeWaitingKey(ctx));  // nothing has arrived yet
     ctx.platform.WaitInput(-1);
     keys.push_back(TakeWaitingKey(ctx));

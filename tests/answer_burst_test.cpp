@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "shared/answer/TakeAnswer.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/AnswerField.h"
 
 namespace ombi {
 namespace {
@@ -52,10 +52,7 @@ BurstRun TypeBurst(std::string burst, Script after, HelpKind helpKind = HelpKind
                    int lead = 0) {
   BurstRun r;
   BurstPlatform p(std::move(after), std::move(burst));
-  p.Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
+  support::RunScene(p, {}, [&](Context& ctx) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
     ClrScr(ctx);
     WriteAt(ctx, 1, 3, "le chat noir");  // the model a cover hides
@@ -64,7 +61,6 @@ BurstRun TypeBurst(std::string burst, Script after, HelpKind helpKind = HelpKind
     TakeAnswer(ctx, {.col = 1, .row = 12, .maxLength = 40, .helpKind = helpKind, .coverLead = lead},
                r.answer, counter);
     r.flags = ctx.answer;
-    return 0;
   });
   r.bells = p.Bells();
   r.pauses = static_cast<int>(p.atDelays.size());

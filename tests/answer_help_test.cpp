@@ -4,7 +4,7 @@
 #include "shared/answer/TakeAnswer.h"
 #include "shared/platform/Cp850.h"
 #include "shared/text/Dictionary.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/AnswerField.h"
 
 namespace ombi {
 namespace {

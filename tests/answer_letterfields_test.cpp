@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/answer/TakeLetterFields.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/AnswerField.h"
 
 namespace ombi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "shared/answer/TakeNumber.h"
 #include "shared/answer/WriteAt.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/AnswerField.h"
 
 namespace ombi {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "student/BestScores.h"
 #include "student/StudentContext.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
-using testing_student::StudentDirTest;
+using support::StudentDirTest;
 namespace fs = std::filesystem;
 
 std::string Pad(std::string s, std::size_t w) {

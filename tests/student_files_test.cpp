@@ -13,12 +13,12 @@
 #include "student/FilePicker.h"
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
-using testing_student::StudentDirTest;
+using support::StudentDirTest;
 namespace fs = std::filesystem;
 
 class StudentFiles : public StudentDirTest {

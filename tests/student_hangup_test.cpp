@@ -5,12 +5,12 @@
 
 #include "student/StudentProgram.h"
 #include "student/StudentRecords.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
-using testing_student::StudentDirTest;
+using support::StudentDirTest;
 
 class StudentHangup : public StudentDirTest {};
 

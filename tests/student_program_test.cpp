@@ -10,13 +10,13 @@
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
 #include "student/StudentRecords.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
 using support::SnapshotOf;
-using testing_student::StudentDirTest;
+using support::StudentDirTest;
 
 // Whole runs of ombi in a fresh classroom directory.
 class StudentProgram : public StudentDirTest {

@@ -6,12 +6,12 @@
 #include "student/LessonChoice.h"
 #include "student/StudentContext.h"
 #include "student/StudentRecords.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
-using testing_student::StudentDirTest;
+using support::StudentDirTest;
 
 uint8_t At(const std::string& b, std::size_t i) { return static_cast<uint8_t>(b[i]); }
 

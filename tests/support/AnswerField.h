@@ -1,15 +1,15 @@
 #pragma once
-// Running answer-field code on the headless platform.
+// Answer-field code on the headless platform: input that may arrive while
+// the program is busy, and the attribute of a colour role.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "shared/Context.h"
-#include "shared/lesson/Startup.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 
@@ -26,27 +26,19 @@ class BusyTypingPlatform : public ScriptedPlatform {
   std::vector<Snapshot> atDelays;
 };
 
-// Runs body with a started context in the full-screen window.
+// Runs body on a fresh context in the full-screen window, cleared.
 inline std::unique_ptr<BusyTypingPlatform> RunAnswer(Script script,
                                                      const std::function<void(Context&)>& body,
                                                      std::vector<std::string> args = {}) {
   auto p = std::make_unique<BusyTypingPlatform>(std::move(script), std::move(args));
-  p->Run([&](Platform& pl) {
-    Context ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
+  support::RunScene(*p, {}, [&](Context& ctx) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
     SetColourRole(ctx, kRoleNormal);
     ClrScr(ctx);
     body(ctx);
-    return 0;
   });
   return p;
 }
-
-}  // namespace ombi
-
-namespace ombi {
 
 // The attribute a colour role gives, the current colours kept.
 inline uint8_t RoleAttr(Context& ctx, int role) {

@@ -1,9 +1,6 @@
 #pragma once
-// A fresh working directory and a scripted run for the student-file tests.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
+// The student program's files: a fresh classroom directory, a lesson of n
+// readings in it, and a run on a fresh student context.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,18 +13,16 @@
 #include "tests/support/TempDir.h"
 
 namespace ombi {
-namespace testing_student {
+namespace support {
 
-namespace fs = std::filesystem;
-
-class StudentDirTest : public support::TempDirTest {
+class StudentDirTest : public TempDirTest {
  protected:
   // A lesson file with a short text and n LECTURE exercises.
   static void WriteLesson(const std::string& fileName, int exercises) {
     std::vector<std::string> lines{"Le corbeau et le renard.", "*"};
     lines.insert(lines.end(), exercises, "&A");
     lines.insert(lines.end(), {"&Z", "fin"});
-    support::WriteLessonLines(fileName, lines);
+    WriteLessonLines(fileName, lines);
   }
 
   // Runs f on a fresh student context.
@@ -36,10 +31,10 @@ class StudentDirTest : public support::TempDirTest {
                                         bool mouse = true) {
     auto p = std::make_unique<ScriptedPlatform>(std::move(script));
     p->SetMousePresent(mouse);
-    support::RunScene<StudentContext>(*p, {}, f);
+    RunScene<StudentContext>(*p, {}, f);
     return p;
   }
 };
 
-}  // namespace testing_student
+}  // namespace support
 }  // namespace ombi

@@ -11,6 +11,8 @@ namespace {
 constexpr char kEsc = 0x1b;
 // A sequence longer than this is junk: it is dropped rather than waited for.
 constexpr size_t kMaxSequence = 48;
+// Esc O takes a modifier of at most this many digits before its final byte.
+constexpr size_t kMaxSs3Digits = 4;
 
 DecodedInput Key(std::string bytes, uint8_t shift = 0) {
   DecodedInput d;
@@ -365,12 +367,16 @@ void KeyDecoder::MouseButton(int code, bool release, int col, int row,
 
 KeyDecoder::Step KeyDecoder::DecodeSs3(std::vector<DecodedInput>& out) {
   size_t i = 2;
-  while (i < pending_.size() && std::isdigit(static_cast<unsigned char>(pending_[i]))) ++i;
-  if (i >= pending_.size()) {
-    if (i <= 6) return Step::NeedMore;
-    Consume(i);
-    return Step::Done;
+  while (i < pending_.size() && std::isdigit(static_cast<unsigned char>(pending_[i]))) {
+    if (++i - 2 > kMaxSs3Digits) {
+      // Junk, told from the digits alone however they arrive: drop it and
+      // whatever follows up to its final byte, as for an over-long CSI.
+      Consume(i);
+      skipping_ = true;
+      return Step::Done;
+    }
   }
+  if (i >= pending_.size()) return Step::NeedMore;
   const unsigned char f = static_cast<unsigned char>(pending_[i]);
   if (f < 0x20 || f > 0x7e) {
     // Esc then a capital O, then some other key.

@@ -10,25 +10,21 @@
 #include "shared/Context.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonWriter.h"
-#include "shared/lesson/Scramble.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "tests/support/LessonFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace ombi {
 namespace {
 
 namespace fs = std::filesystem;
+using support::LessonOf;
+using support::WriteLessonLines;
 
 // A fresh working directory for one test, left again at its end.
 class LessonLoad : public support::TempDirTest {
  protected:
-  // A lesson file with the standard signature and a scrambled body.
-  static std::string LessonBytes(const std::string& plainBody) {
-    const LessonFileSettings s = StandardLessonFileSettings();
-    return s.signature + "\r\n" + ScrambleBytes(plainBody, s.scrambleStart);
-  }
-
   // Runs f on a context with the standard lesson-file settings.
   std::unique_ptr<ScriptedPlatform> Run(const std::function<void(Context&)>& f) {
     auto p = std::make_unique<ScriptedPlatform>(Script());
@@ -43,7 +39,7 @@ class LessonLoad : public support::TempDirTest {
 };
 
 TEST_F(LessonLoad, ReadsUnscramblesAndBuildsTheList) {
-  WriteBytes("FABLE.OMD", LessonBytes("Le corbeau\r\n*\r\n&A\r\n&Z\r\nfin\r\n"));
+  WriteLessonLines("FABLE.OMD", {"Le corbeau", "*", "&A", "&Z", "fin"});
   Run([](Context& ctx) {
     LoadLesson(ctx, "FABLE");
     EXPECT_EQ(ctx.lesson.lesson.lineCount, 5);
@@ -55,15 +51,15 @@ TEST_F(LessonLoad, ReadsUnscramblesAndBuildsTheList) {
 }
 
 TEST_F(LessonLoad, FindsTheFileWithoutRegardToCaseAndUsesEightCharacters) {
-  WriteBytes("fable.omd", LessonBytes("un\r\n"));
-  WriteBytes(Cp850ToUtf8(Cp("ÉTÉ")) + ".OMD", LessonBytes("chaud\r\n"));
+  WriteLessonLines("fable.omd", {"un"});
+  WriteLessonLines(Cp850ToUtf8(Cp("ÉTÉ")) + ".OMD", {"chaud"});
   Run([](Context& ctx) {
     LoadLesson(ctx, "FABLE");
     EXPECT_EQ(ctx.lesson.lesson.Line(1), "un");
     LoadLesson(ctx, Cp("ÉTÉ"));
     EXPECT_EQ(ctx.lesson.lesson.Line(1), "chaud");
   });
-  WriteBytes("LONGNAME.OMD", LessonBytes("huit\r\n"));
+  WriteLessonLines("LONGNAME.OMD", {"huit"});
   Run([](Context& ctx) {
     LoadLesson(ctx, "LONGNAMEXYZ");
     EXPECT_EQ(ctx.lesson.lesson.Line(1), "huit");
@@ -71,7 +67,7 @@ TEST_F(LessonLoad, FindsTheFileWithoutRegardToCaseAndUsesEightCharacters) {
 }
 
 TEST_F(LessonLoad, MissingFileKeepsThePreviousTextWithCountZero) {
-  WriteBytes("A.OMD", LessonBytes("texte\r\n&A\r\n"));
+  WriteLessonLines("A.OMD", {"texte", "&A"});
   Run([](Context& ctx) {
     LoadLesson(ctx, "A");
     ASSERT_EQ(ctx.lesson.exercises.count, 1);
@@ -105,7 +101,7 @@ TEST_F(LessonLoad, ImportReadsAFileWithoutSignatureAsPlainText) {
 }
 
 TEST_F(LessonLoad, ImportOfASignedFileIsALoad) {
-  WriteBytes("X.OMD", LessonBytes("un\r\n"));
+  WriteLessonLines("X.OMD", {"un"});
   auto p = Run([](Context& ctx) {
     ImportLesson(ctx, "X");
     EXPECT_EQ(ctx.lesson.lesson.Line(1), "un");
@@ -147,7 +143,7 @@ TEST_F(LessonLoad, WriteThenLoadKeepsEveryByteALineMayHold) {
 }
 
 TEST_F(LessonLoad, SaveReplacesTheExistingFileOfTheLesson) {
-  WriteBytes("fable.omd", LessonBytes("ancien\r\n"));
+  WriteLessonLines("fable.omd", {"ancien"});
   Run([](Context& ctx) {
     LoadLesson(ctx, "FABLE");
     ctx.lesson.lesson.SetLine(1, "nouveau");
@@ -155,7 +151,8 @@ TEST_F(LessonLoad, SaveReplacesTheExistingFileOfTheLesson) {
     EXPECT_FALSE(SaveLesson(ctx, "a/b"));
   });
   EXPECT_FALSE(fs::exists("FABLE.OMD"));
-  EXPECT_EQ(ReadBytes("fable.omd"), LessonBytes("nouveau\r\n&Z\r\n"));
+  EXPECT_EQ(ReadBytes("fable.omd"),
+            LessonFileBytes(LessonOf({"nouveau", "&Z"}), StandardLessonFileSettings()));
   int files = 0;
   for (const auto& e : fs::directory_iterator(".")) files += e.is_regular_file();
   EXPECT_EQ(files, 1);  // no temporary file left behind

@@ -1,11 +1,8 @@
 // The demo classroom: every lesson is packed from its source, loads, and its
 // text fits the word table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -13,6 +10,8 @@
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/StudentContext.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
 #include "tools/LessonTool.h"
 
 namespace ombi {
@@ -22,14 +21,10 @@ namespace fs = std::filesystem;
 
 const fs::path kDemo = fs::path(OMBI_SOURCE_DIR) / "demo";
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// Packs and loads in a directory of the test's own: the source tree is only read.
+class DemoClassroom : public support::TempDirTest {};
 
-TEST(DemoClassroom, EachSourceHasItsPackedLessonUpToDate) {
-  const fs::path tmp = fs::temp_directory_path() / ("ombi_demo_" + std::to_string(::getpid()));
-  fs::create_directories(tmp);
+TEST_F(DemoClassroom, EachSourceHasItsPackedLessonUpToDate) {
   int sources = 0;
   for (const auto& e : fs::directory_iterator(kDemo / "src")) {
     if (e.path().extension() != ".txt") continue;
@@ -37,35 +32,28 @@ TEST(DemoClassroom, EachSourceHasItsPackedLessonUpToDate) {
     const std::string name = e.path().stem().string();
     SCOPED_TRACE(name);
     ASSERT_LE(name.size(), 8u);
-    const fs::path packed = tmp / (name + ".OMD");
     std::ostringstream out, err;
-    ASSERT_EQ(RunLessonTool({"pack", e.path().string(), packed.string()}, out, err), kToolOk)
+    ASSERT_EQ(RunLessonTool({"pack", e.path().string(), name + ".OMD"}, out, err), kToolOk)
         << err.str();
-    EXPECT_EQ(ReadBytes(packed), ReadBytes(kDemo / (name + ".OMD")))
+    EXPECT_EQ(ReadBytes(name + ".OMD"), ReadBytes(kDemo / (name + ".OMD")))
         << "demo/" << name << ".OMD is not packed from its source: run tools/pack_demo.sh";
   }
-  fs::remove_all(tmp);
   EXPECT_GE(sources, 3);
 }
 
-TEST(DemoClassroom, LessonsLoadAndFitTheWordTable) {
-  const fs::path old = fs::current_path();
-  fs::current_path(kDemo);
+TEST_F(DemoClassroom, LessonsLoadAndFitTheWordTable) {
   for (const char* name : {"FABLES", "CHAPERON", "STATION"}) {
     SCOPED_TRACE(name);
+    fs::copy_file(kDemo / (std::string(name) + ".OMD"), std::string(name) + ".OMD");
     ScriptedPlatform p(Script{});
     BuildReport report;
     int count = -1, blocks = 0;
-    p.Run([&](Platform& pl) {
-      StudentContext ctx(pl);
-      ctx.settings.lessonFile = StandardLessonFileSettings();
-      ctx.settings.blockCapacity = kMaxBlockCapacity;
+    support::RunScene<StudentContext>(p, {}, [&](StudentContext& ctx) {
       LoadLesson(ctx, name);
       count = ctx.lesson.exercises.count;
       ctx.lesson.lineCursor = 1;
       report = FillWordTable(ctx);
       blocks = ctx.text.table.blockCount;
-      return 0;
     });
     EXPECT_GE(count, 2);
     EXPECT_EQ(report.tooManyBlocksLine, 0);
@@ -74,7 +62,6 @@ TEST(DemoClassroom, LessonsLoadAndFitTheWordTable) {
     EXPECT_EQ(report.longBlockLine, 0);
     EXPECT_EQ(blocks, 2);  // two titled blocks each
   }
-  fs::current_path(old);
 }
 
 }  // namespace

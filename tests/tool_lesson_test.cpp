@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
+#include "tests/support/TempDir.h"
 
 namespace ombi {
 namespace {
@@ -25,45 +24,28 @@ struct ToolRun {
 };
 
 // Runs the built ombilesson in a fresh temporary directory.
-class ToolLesson : public ::testing::Test {
+class ToolLesson : public support::TempDirTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ombi_tool_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  ToolRun Tool(const std::string& args) {
-    const std::string cmd =
-        "cd '" + dir_.string() + "' && '" OMBI_BINARY_DIR "/ombilesson' " + args + " >.out 2>.err";
+  static ToolRun Tool(const std::string& args) {
+    const std::string cmd = "'" OMBI_BINARY_DIR "/ombilesson' " + args + " >.out 2>.err";
     const int status = std::system(cmd.c_str());
     ToolRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = Read(".out");
     r.err = Read(".err");
-    fs::remove(dir_ / ".out");
-    fs::remove(dir_ / ".err");
+    fs::remove(".out");
+    fs::remove(".err");
     return r;
   }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const std::string& name) { return fs::exists(dir_ / name); }
-  std::vector<std::string> Files() {
+  static void Write(const std::string& name, const std::string& bytes) { WriteBytes(name, bytes); }
+  static std::string Read(const std::string& name) { return ReadBytes(name); }
+  static bool Exists(const std::string& name) { return fs::exists(name); }
+  static std::vector<std::string> Files() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path dir_;
 };
 
 const char* const kFrench =

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "shared/lesson/ExerciseCatalogue.h"
+#include "tests/support/LessonFiles.h"
 #include "tools/LessonProblems.h"
 
 namespace ombi {
 namespace {
 
 std::vector<LessonProblem> TextProblems(const std::vector<std::string>& lines) {
-  LessonText text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text.SetLine(static_cast<int>(i) + 1, lines[i]);
-  text.lineCount = static_cast<int>(lines.size());
+  LessonText text = support::LessonOf(lines);
   ExerciseList list;
   BuildExerciseList(text, list);
   std::vector<LessonProblem> problems;

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "shared/screen/Mouse.h"
 #include "student/ExerciseRunner.h"
-#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
+#include "tests/support/Scenario.h"
 
 namespace ombi {
 namespace {
@@ -29,15 +27,8 @@ struct Played {
 // played twice before, with the routines of find.
 Played PlayFirst(ScriptedPlatform& p, RoutineFinder find) {
   Played out;
-  const int rc = p.Run([&](Platform& pl) {
-    StudentContext ctx(pl);
-    RunStartup(ctx);
-    InitMouseAndCursor(ctx);
-    DefineStudentButtons(ctx);
-    const std::vector<std::string> lines{"Il pleut.", "*", "&A", "&A", "&Z"};
-    LessonText& t = ctx.lesson.lesson;
-    for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
-    BuildExerciseList(t, ctx.lesson.exercises);
+  const std::vector<std::string> lesson{"Il pleut.", "*", "&A", "&A", "&Z"};
+  const int rc = support::RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
     ExerciseEntry& e = ctx.lesson.exercises.Entry(1);
     e.passages = 2;
     e.help = 10;
@@ -52,7 +43,6 @@ Played PlayFirst(ScriptedPlatform& p, RoutineFinder find) {
     ctx.engine.currentExercise = 1;
     RunExercises(ctx, false, find);
     out = {e, slot, ctx.engine.currentExercise};
-    return 0;
   });
   EXPECT_EQ(rc, 0) << p.Report();
   return out;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/lesson/LessonWriter.h"
+#include "shared/lesson/FileBytes.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
@@ -19,6 +19,7 @@
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
+#include "tests/support/LessonFiles.h"
 #include "tests/support/TempDir.h"
 #include "tools/results/Csv.h"
 #include "tools/results/NameMatch.h"
@@ -96,9 +97,7 @@ class ResultsClassroom : public support::TempDirTest {
   }
 
   static void Lesson(const std::string& name, const std::vector<std::string>& utf8Lines) {
-    LessonText t;
-    for (const std::string& l : utf8Lines) t.SetLine(++t.lineCount, Cp(l));
-    ASSERT_TRUE(WriteLessonFile(name + ".OMD", t, StandardLessonFileSettings()));
+    support::WriteLessonLines(name + ".OMD", support::CpLines(utf8Lines));
   }
   static void Student(const std::string& name, const std::vector<LessonRecord>& records) {
     StudentRecord r;

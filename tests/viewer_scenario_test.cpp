@@ -108,9 +108,7 @@ class ViewerClassroom : public support::TempDirTest {
 
   static void Bytes(const std::string& name, const std::string& bytes) { WriteBytes(name, bytes); }
   static void Lesson(const std::string& name, const std::vector<std::string>& utf8Lines) {
-    std::vector<std::string> lines;
-    for (const std::string& l : utf8Lines) lines.push_back(Cp(l));
-    support::WriteLessonLines(name + ".OMD", lines);
+    support::WriteLessonLines(name + ".OMD", support::CpLines(utf8Lines));
   }
   static void Student(const std::string& name, const std::vector<LessonRecord>& records) {
     StudentRecord r;

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/lesson/LessonWriter.h"
-#include "shared/lesson/Startup.h"
-#include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
+#include "tests/support/LessonFiles.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
@@ -28,10 +26,8 @@ class ViewerSelection : public support::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    LessonText t;
-    for (const char* l : {"Le corbeau et le renard.", "*", "&A", "&Y", "&Z", "fin"})
-      t.SetLine(++t.lineCount, Cp(l));
-    ASSERT_TRUE(WriteLessonFile("FABLE.OMD", t, StandardLessonFileSettings()));
+    support::WriteLessonLines("FABLE.OMD",
+                              {"Le corbeau et le renard.", "*", "&A", "&Y", "&Z", "fin"});
     StudentRecord r;
     r.lessons[0].name = "FABLE";
     r.lessons[0].current = 1;

@@ -4,6 +4,7 @@
 
 #include "shared/lesson/LessonWriter.h"
 #include "shared/lesson/Startup.h"
+#include "shared/platform/Cp850.h"
 
 namespace ombi {
 namespace support {
@@ -12,6 +13,12 @@ LessonText LessonOf(const std::vector<std::string>& lines) {
   LessonText t;
   for (const std::string& l : lines) t.SetLine(++t.lineCount, l);
   return t;
+}
+
+std::vector<std::string> CpLines(const std::vector<std::string>& utf8Lines) {
+  std::vector<std::string> lines;
+  for (const std::string& l : utf8Lines) lines.push_back(Cp(l));
+  return lines;
 }
 
 void WriteLessonLines(const std::string& fileName, const std::vector<std::string>& lines) {

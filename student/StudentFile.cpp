@@ -22,14 +22,27 @@ namespace {
 
 constexpr int kMessageRow = 24, kMessageCol = 7;
 
+// What would make the name reach another directory, a drive, a device or
+// several files: separators, the drive colon, dots, wildcards and control
+// bytes. Every other character of the code page is a name's.
 bool IsNameChar(uint8_t c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  if (c == '-' || c == '_') return true;
-  if (c < 128) return false;
-  // Accented letters are those the case keys fold to a plain letter.
-  const std::string key = FoldKey(std::string(1, static_cast<char>(c)));
-  return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
+  if (c < 32 || c == 127) return false;
+  switch (c) {
+    case '/':
+    case '\\':
+    case ':':
+    case '.':
+    case '*':
+    case '?':
+      return false;
+    default:
+      return true;
+  }
 }
+
+// The blank and the no-break space (255): not at either end of a name, where
+// they would not show.
+bool IsBlank(uint8_t c) { return c == ' ' || c == 255; }
 
 // A notice that must be read: it stays until a key is pressed.
 void ShowAndWaitKey(StudentContext& ctx, std::string_view text) {
@@ -76,6 +89,7 @@ bool WriteRecordQuietly(StudentContext& ctx, std::string_view name) {
 
 bool IsSafeStudentName(std::string_view name) {
   if (name.empty() || name.size() > kStudentNameWidth) return false;
+  if (IsBlank(name.front()) || IsBlank(name.back())) return false;
   for (char c : name)
     if (!IsNameChar(static_cast<uint8_t>(c))) return false;
   return true;

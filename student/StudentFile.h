@@ -12,9 +12,10 @@ struct StudentContext;
 
 inline constexpr char kStudentExtension[] = "ELV";
 
-// The name rule: 1 to 8 characters, each a letter (a to z, A to Z, or an
-// accented letter of code page 850), a digit, "-" or "_". Anything else
-// (separators, ".", ":", wildcards, blanks, control characters) is refused.
+// The name rule: 1 to 8 characters of code page 850, without a blank at
+// either end. Refused: what could name another directory, a drive, a device
+// or several files ("/", "\\", ":", ".", "*", "?") and control bytes; blanks
+// inside, apostrophes, "+" and every letter are a name's.
 bool IsSafeStudentName(std::string_view cp850Name);
 
 // "NAME.ELV" as a UTF-8 file name.

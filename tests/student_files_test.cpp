@@ -35,13 +35,41 @@ TEST_F(StudentFiles, NameIsAskedAgainUntilItIsSafeAndComesInUpperCase) {
   // Each refused name rings once; an empty one is asked again silently.
   Script s;
   s.Key("Enter");
-  for (const char* bad : {"a/b", "a\\b", "c:x", "..", "x*", "y?", "a b", "a.elv"})
+  for (const char* bad : {"a/b", "a\\b", "c:x", "..", "x*", "y?", "a.elv", "ab.", "*"})
     s.Type(bad).Key("Enter");
   s.Type("dupont").Key("Enter");
   std::string name;
   auto p = Run(s, [&](StudentContext& ctx) { SelectStudent(ctx, name); });
   EXPECT_EQ(name, "DUPONT");
-  EXPECT_EQ(p->Bells(), 8);
+  EXPECT_EQ(p->Bells(), 9);
+}
+
+TEST_F(StudentFiles, NamesWithAccentsApostrophesBlanksAndSignsAreTaken) {
+  struct Case {
+    const char* typed;
+    const char* name;  // upper case on a to z only
+  };
+  for (const Case& c : std::vector<Case>{{"Éric", "ÉRIC"},
+                                         {"Noël", "NOëL"},
+                                         {"Maëlle", "MAëLLE"},
+                                         {"Gaëtan", "GAëTAN"},
+                                         {"Çédric", "ÇéDRIC"},
+                                         {"ÈÊËÉ", "ÈÊËÉ"},
+                                         {"o'hara", "O'HARA"},
+                                         {"le roi", "LE ROI"},
+                                         {"a+b", "A+B"},
+                                         {"  zoé  ", "ZOé"}}) {
+    std::string name;
+    auto p = Run(Script().Type(c.typed).Key("Enter"), [&](StudentContext& ctx) {
+      SelectStudent(ctx, name);
+      bool found = true;
+      ReadStudentFile(ctx, name, found);
+      EXPECT_TRUE(WriteStudentFile(ctx, name));
+    });
+    EXPECT_EQ(name, Cp(c.name)) << c.typed;
+    EXPECT_EQ(p->Bells(), 0) << c.typed;
+    EXPECT_TRUE(fs::exists(std::string(c.name) + ".ELV")) << c.typed;
+  }
 }
 
 TEST_F(StudentFiles, NameRule) {
@@ -49,7 +77,10 @@ TEST_F(StudentFiles, NameRule) {
   EXPECT_TRUE(IsSafeStudentName("JEAN-LUC"));
   EXPECT_TRUE(IsSafeStudentName("A_2"));
   EXPECT_TRUE(IsSafeStudentName(Cp("éLODIE")));
-  for (std::string bad : {"", "TOOLONGNAME", "A.B", "A/B", "A\\B", "C:", "*", "?", "A B",
+  for (std::string good : {"A B", "O'HARA", "A+B", "[1]", "#%&<>|\"", "\xFE\xFF" "A"})
+    EXPECT_TRUE(IsSafeStudentName(good)) << good;
+  for (std::string bad : {"", "TOOLONGNAME", "A.B", "A/B", "A\\B", "C:", "*", "?", " A", "A ",
+                          "A\x7F", "\xFF" "A",
                           "\x01"
                           "A"})
     EXPECT_FALSE(IsSafeStudentName(bad)) << bad;

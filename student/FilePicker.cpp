@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "shared/Context.h"
+#include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
@@ -73,16 +74,14 @@ std::vector<std::string> ListFiles(std::string_view extension, const std::string
     const std::size_t dot = file.find('.');
     if (dot == std::string::npos || dot == 0) continue;
     if (!SameAsciiCase(std::string_view(file).substr(dot + 1), extension)) continue;
-    const std::string base = file.substr(0, dot);
-    const std::string cp = Cp(base);
-    // A name the code page cannot hold, or longer than the 8 characters a
-    // name keeps, could not be opened again from the list.
-    if (Cp850ToUtf8(cp) != base || cp.size() > kNameWidth ||
-        std::any_of(cp.begin(), cp.end(), [](char c) { return static_cast<uint8_t>(c) < 32; })) {
+    // A file of the extension whose name could not be opened again from the
+    // list is left out.
+    const auto cp = PickerName(file, extension);
+    if (!cp) {
       if (leftOut) leftOut->push_back(file);
       continue;
     }
-    names.push_back(cp);
+    names.push_back(*cp);
     if (static_cast<int>(names.size()) >= kMaxListedFiles) break;
   }
   return names;

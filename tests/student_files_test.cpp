@@ -77,12 +77,16 @@ TEST_F(StudentFiles, NameRule) {
   EXPECT_TRUE(IsSafeStudentName("JEAN-LUC"));
   EXPECT_TRUE(IsSafeStudentName("A_2"));
   EXPECT_TRUE(IsSafeStudentName(Cp("éLODIE")));
-  for (std::string good : {"A B", "O'HARA", "A+B", "[1]", "#%&<>|\"", "\xFE\xFF" "A"})
+  for (std::string good : {"A B", "O'HARA", "A+B", "[1]", "#%&<>|\"",
+                           "\xFE\xFF"
+                           "A"})
     EXPECT_TRUE(IsSafeStudentName(good)) << good;
-  for (std::string bad : {"", "TOOLONGNAME", "A.B", "A/B", "A\\B", "C:", "*", "?", " A", "A ",
-                          "A\x7F", "\xFF" "A",
-                          "\x01"
-                          "A"})
+  for (std::string bad :
+       {"", "TOOLONGNAME", "A.B", "A/B", "A\\B", "C:", "*", "?", " A", "A ", "A\x7F",
+        "\xFF"
+        "A",
+        "\x01"
+        "A"})
     EXPECT_FALSE(IsSafeStudentName(bad)) << bad;
 }
 

@@ -136,6 +136,47 @@ TEST_F(ToolLesson, PackWrapsLongLinesAsTheLoaderDoes) {
             longLine.substr(0, 74) + "\n" + longLine.substr(75) + "\n*\n");
 }
 
+TEST_F(ToolLesson, PackRefusesALessonNameThePickerWouldNotList) {
+  Write("conte.txt", "Il était une fois.\n*\n&A\n&Z\n");
+  struct Case {
+    const char* lesson;
+    const char* reason;
+  } cases[] = {
+      {"CORBEAUX1.OMD", "has 9 characters; lesson names have at most 8"},
+      {"verylongname.omd", "has 12 characters"},
+      {"A.B.OMD", "holds no \".\""},
+  };
+  for (const Case& c : cases) {
+    const ToolRun r = Tool(std::string("pack conte.txt ") + c.lesson);
+    EXPECT_EQ(r.code, 1) << c.lesson;
+    EXPECT_NE(r.err.find(std::string(c.lesson) + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the lesson picker would never list it"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing written"), std::string::npos) << r.err;
+    EXPECT_FALSE(Exists(c.lesson)) << c.lesson;
+  }
+  // Without a lesson name the text's own is used: too long as well.
+  Write("lecturedu.txt", "Un texte.\n*\n&A\n&Z\n");
+  EXPECT_EQ(Tool("pack lecturedu.txt").code, 1);
+  EXPECT_FALSE(Exists("lecturedu.OMD"));
+  // Eight characters, accented ones counted once, are taken.
+  EXPECT_EQ(Tool("pack conte.txt ÉLÉPHANT.OMD").code, 0);
+  EXPECT_EQ(Tool("pack conte.txt CORBEAUX.OMD").code, 0);
+}
+
+TEST_F(ToolLesson, CheckReportsALessonNameThePickerWouldNotListAsAnError) {
+  Write("conte.txt", "Il était une fois.\n*\n&A\n&Z\n");
+  ASSERT_EQ(Tool("pack conte.txt CONTE.OMD").code, 0);
+  fs::copy_file(dir_ / "CONTE.OMD", dir_ / "CONTEDEFEE.OMD");
+  const ToolRun r = Tool("check CONTEDEFEE.OMD");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("CONTEDEFEE.OMD: the name \"CONTEDEFEE\" has 10 characters"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+  EXPECT_EQ(Tool("check CONTE.OMD").code, 0);
+}
+
 TEST_F(ToolLesson, PackNeverOverwritesItsText) {
   Write("x.omd", "texte\n");
   EXPECT_EQ(Tool("pack x.omd x.omd").code, 2);

@@ -9,6 +9,7 @@
 #include "tools/LessonCommands.h"
 #include "tools/LessonProblems.h"
 #include "tools/LessonTool.h"
+#include "tools/PickerNameCheck.h"
 #include "tools/ReadLessonBytes.h"
 #include "tools/TextToLessonLines.h"
 #include "tools/ToolFiles.h"
@@ -24,10 +25,11 @@ const char* const kCheckHelp =
     "what students would meet: unknown directive letters, more than 18\n"
     "exercises, no \"*\" line ending the main text, more than 400 lines, lines\n"
     "the loader wraps, U digits other than 1 to 3, characters code page 850\n"
-    "cannot hold, and in the main text more than 10 titled blocks, more than\n"
-    "255 distinct words and marks, a sentence past 100 words or a block past\n"
-    "20 sentences. Exercises of kinds that do not run yet are named on the\n"
-    "standard output, with the kinds that run.\n"
+    "cannot hold, a lesson file's name the lesson picker would not list (more\n"
+    "than 8 characters before \".OMD\"), and in the main text more than 10\n"
+    "titled blocks, more than 255 distinct words and marks, a sentence past\n"
+    "100 words or a block past 20 sentences. Exercises of kinds that do not\n"
+    "run yet are named on the standard output, with the kinds that run.\n"
     "\n"
     "Line numbers are those of the text for a text, and those of the unpacked\n"
     "lesson (ombilesson unpack) for a lesson file.\n"
@@ -120,6 +122,10 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
       findings.push_back({p.line, p.column, p.message});
     lesson.report = LessonParseReport();
     lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
+  }
+  if (HasExtension(file, settings.extension)) {
+    const std::string nameProblem = PickerNameProblem(file);
+    if (!nameProblem.empty()) findings.push_back({0, 0, nameProblem});
   }
   const LineMap map(lesson.report, lesson.hasSignature);
 

@@ -7,6 +7,8 @@
 #include "shared/lesson/Startup.h"
 #include "tools/LessonCommands.h"
 #include "tools/LessonTool.h"
+#include "tools/PickerNameCheck.h"
+#include "tools/ReadLessonBytes.h"
 #include "tools/TextToLessonLines.h"
 #include "tools/ToolFiles.h"
 
@@ -51,8 +53,15 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   const auto bytes = ReadWholeFile(textPath, err);
   if (!bytes) return kToolFailed;
 
-  const ConvertedText converted = TextToLessonLines(*bytes);
   bool problems = false;
+  if (HasExtension(lessonPath, StandardLessonFileSettings().extension)) {
+    const std::string nameProblem = PickerNameProblem(lessonPath);
+    if (!nameProblem.empty()) {
+      Diagnose(err, lessonPath, 0, 0, nameProblem);
+      problems = true;
+    }
+  }
+  const ConvertedText converted = TextToLessonLines(*bytes);
   for (const TextProblem& p : converted.problems) {
     Diagnose(err, textPath, p.line, p.column, p.message);
     problems = true;
@@ -74,11 +83,6 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   for (int s : report.wrappedSourceLines)
     Diagnose(err, textPath, s, 0,
              "note: wrapped into " + std::to_string(piecesOfLine[s]) + " lesson lines");
-  const std::string stem = std::filesystem::path(lessonPath).stem().string();
-  if (stem.size() > 8)
-    Diagnose(err, lessonPath, 0, 0,
-             "warning: the programs open lessons by names of at most 8 characters");
-
   if (!WriteWholeFile(lessonPath, LessonFileBytes(text, StandardLessonFileSettings()), err))
     return kToolFailed;
   return kToolOk;

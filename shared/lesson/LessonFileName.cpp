@@ -22,6 +22,19 @@ std::string LessonFileName(std::string_view cp850Name, std::string_view extensio
   return Cp850ToUtf8(cp850Name.substr(0, 8)) + "." + std::string(extension);
 }
 
+std::optional<std::string> PickerName(std::string_view file, std::string_view extension) {
+  const std::size_t dot = file.find('.');
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+  if (AsciiUpper(std::string(file.substr(dot + 1))) != AsciiUpper(std::string(extension)))
+    return std::nullopt;
+  const std::string_view base = file.substr(0, dot);
+  const std::string cp = Cp(base);
+  if (Cp850ToUtf8(cp) != base || cp.size() > 8) return std::nullopt;
+  if (std::any_of(cp.begin(), cp.end(), [](char c) { return static_cast<uint8_t>(c) < 32; }))
+    return std::nullopt;
+  return cp;
+}
+
 bool IsSafeFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return std::none_of(name.begin(), name.end(), [](char c) {

@@ -5,6 +5,7 @@
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
 #include "student/FilePicker.h"
 #include "student/StudentContext.h"
 
@@ -94,7 +95,8 @@ void ExchangeResults(StudentContext& ctx, int k) {
 }
 
 void OpenLesson(StudentContext& ctx, std::string_view name) {
-  LoadLesson(ctx, name);
+  const FileOutcome outcome = LoadLesson(ctx, name);
+  if (outcome != FileOutcome::Read) NoteLessonNotRead(ctx, outcome, name);
   if (ctx.lesson.exercises.count == 0) return;
   ExchangeResults(ctx, ctx.student.currentRecord);
   ctx.student.resultsChanged = false;

@@ -30,7 +30,9 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName);
 void ChooseLesson(StudentContext& ctx, std::string& name, int& k);
 
 // LoadLesson, then the results of ctx.student.currentRecord go to the exercise
-// entries and the entries' codes to the slots; resultsChanged is cleared.
+// entries and the entries' codes to the slots; resultsChanged is cleared. A
+// lesson file that cannot be read is noted (NoteLessonNotRead) and leaves an
+// empty exercise list.
 void OpenLesson(StudentContext& ctx, std::string_view name);
 
 // The exchange step alone, with record k (the viewer's lesson opening).

@@ -7,10 +7,10 @@
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
-#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
+#include "student/FileNotices.h"
 #include "student/FilePicker.h"
 #include "student/StudentContext.h"
 
@@ -44,14 +44,6 @@ bool IsNameChar(uint8_t c) {
 // they would not show.
 bool IsBlank(uint8_t c) { return c == ' ' || c == 255; }
 
-// A notice that must be read: it stays until a key is pressed.
-void ShowAndWaitKey(StudentContext& ctx, std::string_view text) {
-  ShowMessage(ctx, text);
-  DropWaitingKeys(ctx);
-  WaitEvent(ctx, {.clicks = false});
-  DropWaitingKeys(ctx);
-}
-
 // The student's file on disk: the exact name, else one that differs in case
 // only (a file copied from elsewhere), so that it is read and replaced rather
 // than doubled.
@@ -71,12 +63,30 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   for (int n = 1; n < 1000; ++n) {
     fs::path bak = path;
     bak += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
-    if (fs::exists(bak, ec)) continue;
+    if (fs::exists(fs::symlink_status(bak, ec))) continue;
     fs::rename(path, bak, ec);
     if (ec) return std::nullopt;
     return bak;
   }
   return std::nullopt;
+}
+
+// The student program keeps an unreadable file aside before the student's
+// results replace it: a link (never followed) or a file it cannot read. A
+// directory or a FIFO is left where it is and never replaced.
+void SetAsideUnreadable(StudentContext& ctx, const fs::path& path, FileOutcome outcome) {
+  StudentState& st = ctx.student;
+  const bool link = outcome == FileOutcome::Link;
+  const std::string what =
+      link ? LinkRefusedText(path.filename().string()) : Cp("Fichier élève illisible");
+  if (outcome != FileOutcome::NotRegular) {
+    if (const auto bak = SetAside(path)) {
+      ShowAndWaitKey(ctx, what + Cp(", gardé sous ") + Cp(bak->filename().string()));
+      return;
+    }
+  }
+  st.protectOldFile = true;
+  ShowAndWaitKey(ctx, what + Cp(" : il ne sera pas remplacé"));
 }
 
 bool WriteRecordQuietly(StudentContext& ctx, std::string_view name) {
@@ -134,21 +144,17 @@ void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found) {
   st.name = std::string(name.substr(0, kStudentNameWidth));
   found = false;
   if (const auto path = FindStudentFile(name)) {
-    const auto bytes = ReadFileBytes(*path);
-    if (bytes && DecodeStudentRecord(*bytes, st.record)) {
+    const FileContents file = ReadRegularFile(*path, kStudentRecordSize);
+    if (file.outcome == FileOutcome::Read && DecodeStudentRecord(file.bytes, st.record)) {
       found = true;
     } else {
       st.record.Clear();
-      // The viewer leaves the file as it is; the student program keeps it
-      // aside before its results replace it.
-      if (!st.viewerMode) {
-        if (const auto bak = SetAside(*path)) {
-          ShowAndWaitKey(ctx,
-                         Cp("Fichier élève illisible, gardé sous ") + Cp(bak->filename().string()));
-        } else {
-          st.protectOldFile = true;
-          ShowAndWaitKey(ctx, Cp("Fichier élève illisible : il ne sera pas remplacé"));
-        }
+      if (st.viewerMode) {
+        // The viewer leaves the file as it is.
+        if (file.outcome == FileOutcome::Link)
+          ShowNote(ctx, LinkRefusedText(path->filename().string()));
+      } else {
+        SetAsideUnreadable(ctx, *path, file.outcome);
       }
     }
   }

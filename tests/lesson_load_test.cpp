@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +10,8 @@
 #include <string>
 
 #include "shared/Context.h"
+#include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
@@ -77,6 +81,43 @@ TEST_F(LessonLoad, MissingFileKeepsThePreviousTextWithCountZero) {
     LoadLesson(ctx, "../A");  // never outside the current directory
     EXPECT_EQ(ctx.lesson.exercises.count, 0);
   });
+}
+
+TEST_F(LessonLoad, AFileThatCannotBeReadSaysWhy) {
+  WriteLessonLines("A.OMD", {"texte", "&A"});
+  fs::create_directory("DOSSIER.OMD");
+  ASSERT_EQ(::mkfifo("TUBE.OMD", 0644), 0);  // opening it would wait for a writer
+  fs::create_symlink("A.OMD", "LIEN.OMD");
+  Run([](Context& ctx) {
+    EXPECT_EQ(LoadLesson(ctx, "A"), FileOutcome::Read);
+    EXPECT_EQ(LoadLesson(ctx, "ABSENT"), FileOutcome::Missing);
+    EXPECT_EQ(LoadLesson(ctx, "DOSSIER"), FileOutcome::NotRegular);
+    EXPECT_EQ(LoadLesson(ctx, "TUBE"), FileOutcome::NotRegular);
+    EXPECT_EQ(LoadLesson(ctx, "LIEN"), FileOutcome::Link);
+    EXPECT_EQ(ctx.lesson.exercises.count, 0);
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), "texte");
+  });
+}
+
+// 64 MB of a lesson file: only what the largest lesson can use is read.
+TEST_F(LessonLoad, AHugeFileIsReadNoFurtherThanTheLargestLesson) {
+  WriteLessonLines("GROS.OMD", {"*", "&A", "&Z"});
+  fs::resize_file("GROS.OMD", 64u << 20);
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  Run([](Context& ctx) {
+    EXPECT_EQ(LoadLesson(ctx, "GROS"), FileOutcome::Read);
+    EXPECT_EQ(ctx.lesson.exercises.count, 1);
+    EXPECT_EQ(ctx.lesson.lesson.lineCount, kMaxLessonLines);
+  });
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes more at the peak";
+
+  const FileContents file = ReadRegularFile("GROS.OMD", kMaxLessonFileBytes);
+  EXPECT_EQ(file.outcome, FileOutcome::Read);
+  EXPECT_EQ(file.bytes.size(), kMaxLessonFileBytes);
+  EXPECT_TRUE(file.tooLong);
+  EXPECT_FALSE(ReadRegularFile("GROS.OMD", 64u << 20).tooLong);
 }
 
 TEST_F(LessonLoad, WrongSignatureIsFatal) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "tests/support/TempDir.h"
+#include "tools/ToolFiles.h"
 
 namespace ombi {
 namespace {
@@ -26,8 +29,9 @@ struct ToolRun {
 // Runs the built ombilesson in a fresh temporary directory.
 class ToolLesson : public support::TempDirTest {
  protected:
+  // A run that blocks ends after 20 seconds, with the code 124.
   static ToolRun Tool(const std::string& args) {
-    const std::string cmd = "'" OMBI_BINARY_DIR "/ombilesson' " + args + " >.out 2>.err";
+    const std::string cmd = "timeout 20 '" OMBI_BINARY_DIR "/ombilesson' " + args + " >.out 2>.err";
     const int status = std::system(cmd.c_str());
     ToolRun r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -182,6 +186,42 @@ TEST_F(ToolLesson, PackNeverOverwritesItsText) {
   EXPECT_EQ(Tool("pack x.omd x.omd").code, 2);
   EXPECT_EQ(Read("x.omd"), "texte\n");
   EXPECT_EQ(Tool("pack absent.txt").code, 2);
+}
+
+TEST_F(ToolLesson, AFifoOrADirectoryIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir_ / "FABLE.OMD").c_str(), 0644), 0);
+  fs::create_directory(dir_ / "CONTE.OMD");
+  for (const char* args : {"check FABLE.OMD", "unpack FABLE.OMD", "pack FABLE.OMD X.OMD"}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.code, 2) << args;  // 124 when it blocked
+    EXPECT_NE(r.err.find("FABLE.OMD: cannot read: not a regular file"), std::string::npos) << r.err;
+  }
+  const ToolRun r = Tool("check CONTE.OMD");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("CONTE.OMD: cannot read: is a directory"), std::string::npos) << r.err;
+}
+
+TEST_F(ToolLesson, AFileLongerThanAnyLessonIsReportedAndNotReadFurther) {
+  std::string text = "*\n&A\n&Z\n";
+  while (text.size() <= kMaxLessonTextBytes) text += std::string(70, 'a') + "\n";
+  Write("long.txt", text);
+  ToolRun r = Tool("pack long.txt LONG.OMD");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("long.txt: longer than any lesson text can be"), std::string::npos) << r.err;
+  EXPECT_FALSE(Exists("LONG.OMD"));
+
+  // A lesson file with a tail past the largest lesson: 400 lines are read,
+  // and the rest is named.
+  Write("l.txt", "*\n&A\n&Z\n");
+  ASSERT_EQ(Tool("pack l.txt L.OMD").code, 0);
+  Write("L.OMD", Read("L.OMD") + std::string(kMaxLessonFileBytes, 'x'));
+  r = Tool("check L.OMD");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("L.OMD: longer than the largest lesson (" +
+                       std::to_string(kMaxLessonFileBytes) + " bytes)"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("more than 400 lines"), std::string::npos) << r.err;
 }
 
 TEST_F(ToolLesson, UnpackReadsAFileWithoutSignatureAsPlainText) {

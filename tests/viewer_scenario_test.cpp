@@ -121,6 +121,10 @@ class ViewerClassroom : public support::TempDirTest {
   static std::map<std::string, std::string> Files() {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(".")) {
+      if (e.is_directory()) {
+        files[e.path().filename().string()] = "<directory>";
+        continue;
+      }
       std::ifstream in(e.path(), std::ios::binary);
       files[e.path().filename().string()] =
           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -401,6 +405,40 @@ TEST_F(ViewerClassroom, NoBestScoresFileEndsWithTheNotice) {
     EXPECT_EQ(p.Current().Attr(1, 24), 0x07);
     EXPECT_EQ(Files(), before_);
   }
+}
+
+TEST_F(ViewerClassroom, ALessonThatIsNotReadIsNoted) {
+  fs::create_directory("keep");
+  fs::rename("FABLE.OMD", "keep/FABLE.OMD");
+  struct Case {
+    const char* what;
+    const char* note;
+  } cases[] = {{"missing", "Leçon non disponible : FABLE"},
+               {"directory", "Leçon non disponible : FABLE"},
+               {"link", "Lien refusé : FABLE.OMD"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("FABLE.OMD");
+    if (std::string(c.what) == "directory") fs::create_directory("FABLE.OMD");
+    if (std::string(c.what) == "link") fs::create_symlink("keep/FABLE.OMD", "FABLE.OMD");
+    Reset();
+    Script s;
+    PickStudent(s, 3);  // PAUL, whose lesson is FABLE
+    auto& p = Run(s);
+    EXPECT_EQ(p.notes, std::vector<std::string>{c.note});
+  }
+}
+
+TEST_F(ViewerClassroom, ABestScoresLinkIsRefusedWithAMessage) {
+  fs::create_directory("keep");
+  fs::rename("OMBI.SCO", "keep/OMBI.SCO");
+  fs::create_symlink("keep/OMBI.SCO", "OMBI.SCO");
+  Reset();
+  NotingPlatform p(Script().Key("Enter"));
+  p.Run(RunViewerProgram);
+  EXPECT_EQ(p.ExitCode(), 0);
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Lien refusé : OMBI.SCO"});
+  EXPECT_EQ(p.Current().Text(1, 1, 30), "Pas de trace élève enregistrée");
 }
 
 TEST_F(ViewerClassroom, ATruncatedResultsFileShowsItsWholeRecords) {

@@ -106,18 +106,33 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return kToolFailed;
   }
   const std::string& file = args[0];
-  const auto bytes = ReadWholeFile(file, err);
-  if (!bytes) return kToolFailed;
+  const auto input = ReadInputFile(file, kMaxLessonTextBytes, err);
+  if (!input) return kToolFailed;
   const LessonFileSettings settings = StandardLessonFileSettings();
 
   std::vector<Finding> findings;
-  ToolLesson lesson = ReadLessonBytes(*bytes, settings);
-  if (!lesson.hasSignature) {
+  std::string_view bytes = input->bytes;
+  ToolLesson lesson = ReadLessonBytes(bytes, settings);
+  if (lesson.hasSignature) {
+    // The programs read no more of a lesson file than the largest lesson uses.
+    if (bytes.size() > kMaxLessonFileBytes || input->tooLong) {
+      findings.push_back({0, 0,
+                          "longer than the largest lesson (" + std::to_string(kMaxLessonFileBytes) +
+                              " bytes): the programs do not read the rest"});
+      bytes = bytes.substr(0, kMaxLessonFileBytes);
+      lesson = ReadLessonBytes(bytes, settings);
+    }
+  } else {
+    if (input->tooLong)
+      findings.push_back({0, 0,
+                          "longer than any lesson text can be (" +
+                              std::to_string(kMaxLessonTextBytes) +
+                              " bytes); the rest is not read"});
     if (HasExtension(file, settings.extension))
       findings.push_back({1, 0,
                           "no lesson signature: the programs refuse this file (\"Fichier "
                           "incorrect\"); read here as a text"});
-    const ConvertedText converted = TextToLessonLines(*bytes);
+    const ConvertedText converted = TextToLessonLines(bytes);
     for (const TextProblem& p : converted.problems)
       findings.push_back({p.line, p.column, p.message});
     lesson.report = LessonParseReport();

@@ -50,10 +50,16 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     err << lessonPath << ": would overwrite the text itself\n";
     return kToolFailed;
   }
-  const auto bytes = ReadWholeFile(textPath, err);
-  if (!bytes) return kToolFailed;
+  const auto input = ReadInputFile(textPath, kMaxLessonTextBytes, err);
+  if (!input) return kToolFailed;
 
   bool problems = false;
+  if (input->tooLong) {
+    Diagnose(err, textPath, 0, 0,
+             "longer than any lesson text can be (" + std::to_string(kMaxLessonTextBytes) +
+                 " bytes); the rest is not read");
+    problems = true;
+  }
   if (HasExtension(lessonPath, StandardLessonFileSettings().extension)) {
     const std::string nameProblem = PickerNameProblem(lessonPath);
     if (!nameProblem.empty()) {
@@ -61,7 +67,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
       problems = true;
     }
   }
-  const ConvertedText converted = TextToLessonLines(*bytes);
+  const ConvertedText converted = TextToLessonLines(input->bytes);
   for (const TextProblem& p : converted.problems) {
     Diagnose(err, textPath, p.line, p.column, p.message);
     problems = true;

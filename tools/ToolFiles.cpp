@@ -3,31 +3,32 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "shared/lesson/LessonWriter.h"
 
 namespace ombi {
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::ostream& err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    err << path << ": cannot read: is a directory\n";
-    return std::nullopt;
+std::optional<FileContents> ReadInputFile(const std::string& path, std::size_t maxBytes,
+                                          std::ostream& err) {
+  FileContents file = ReadRegularFile(path, maxBytes, Links::Follow);
+  switch (file.outcome) {
+    case FileOutcome::Read:
+      return file;
+    case FileOutcome::Missing:
+      err << path << ": cannot read: no such file\n";
+      break;
+    case FileOutcome::NotRegular:
+      err << path << ": cannot read: "
+          << (std::filesystem::is_directory(path) ? "is a directory" : "not a regular file")
+          << "\n";
+      break;
+    case FileOutcome::Link:  // a link is followed: a loop of links
+    case FileOutcome::Unreadable:
+      err << path << ": cannot read: " << std::strerror(file.error ? file.error : ELOOP) << "\n";
+      break;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << path << ": cannot read: " << std::strerror(errno) << "\n";
-    return std::nullopt;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    err << path << ": cannot read: read error\n";
-    return std::nullopt;
-  }
-  return bytes;
+  return std::nullopt;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostream& err) {

@@ -29,10 +29,14 @@ int RunUnpack(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << args[1] << ": would overwrite the lesson itself\n";
     return kToolFailed;
   }
-  const auto bytes = ReadWholeFile(lessonPath, err);
-  if (!bytes) return kToolFailed;
+  const auto file = ReadInputFile(lessonPath, kMaxLessonFileBytes, err);
+  if (!file) return kToolFailed;
 
-  const ToolLesson lesson = ReadLessonBytes(*bytes, StandardLessonFileSettings());
+  const ToolLesson lesson = ReadLessonBytes(file->bytes, StandardLessonFileSettings());
+  if (file->tooLong)
+    Diagnose(err, lessonPath, 0, 0,
+             "warning: longer than the largest lesson (" + std::to_string(kMaxLessonFileBytes) +
+                 " bytes); the programs read no further, nor does unpack");
   if (!lesson.hasSignature)
     Diagnose(err, lessonPath, 1, 0, "warning: no lesson signature; read as plain text");
   if (lesson.report.droppedLines > 0)

@@ -5,11 +5,6 @@
 
 namespace ombi {
 
-void ShowNote(StudentContext& ctx, std::string_view text) {
-  ShowMessage(ctx, text);
-  ctx.platform.Delay(1000);
-}
-
 void Beep(StudentContext& ctx) { Write(ctx, "\a"); }
 
 }  // namespace ombi

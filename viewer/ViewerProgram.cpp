@@ -1,10 +1,13 @@
 #include "viewer/ViewerProgram.h"
 
+#include <filesystem>
+
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
 #include "student/StudentButtons.h"
 #include "student/StudentContext.h"
 #include "viewer/ViewerLoop.h"
@@ -39,6 +42,9 @@ int RunViewerProgram(Platform& platform) {
   ClearBottomArea(ctx);
 
   ViewerState vs;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(kScoreFileName, ec))
+    ShowNote(ctx, LinkRefusedText(kScoreFileName));
   vs.tables = LoadScoreTables();
   if (vs.tables.empty()) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);

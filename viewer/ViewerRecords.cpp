@@ -1,23 +1,26 @@
 #include "viewer/ViewerRecords.h"
 
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
+#include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
 #include "student/LessonChoice.h"
 #include "student/StudentContext.h"
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
-#include "viewer/ViewerNotes.h"
 
 namespace ombi {
 namespace {
 
-// The whole file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadBytes(const std::optional<std::filesystem::path>& path) {
+// A results file's record bytes, or nothing when it is missing or cannot be
+// read.
+std::optional<std::string> ReadRecordBytes(const std::optional<std::filesystem::path>& path) {
   if (!path) return std::nullopt;
-  return ReadFileBytes(*path);
+  return ReadFileBytes(*path, kStudentRecordSize);
 }
 
 // The complete lesson records at the start of a short file.
@@ -65,7 +68,7 @@ bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
   ReadStudentFile(ctx, name, found);
   if (found) return true;
   const auto bytes = IsSafeStudentName(name)
-                         ? ReadBytes(FindLessonFile(".", name, kStudentExtension))
+                         ? ReadRecordBytes(FindLessonFile(".", name, kStudentExtension))
                          : std::nullopt;
   if (bytes && DecodeShortFile(*bytes, st.record)) {
     st.fileFound = true;
@@ -78,8 +81,12 @@ bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
 }
 
 void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
-  const auto bytes = ReadBytes(FindLessonFile(".", lesson, ctx.settings.lessonFile.extension));
-  if (bytes && ReadSignatureLine(*bytes).text != ctx.settings.lessonFile.signature) {
+  const auto path = FindLessonFile(".", lesson, ctx.settings.lessonFile.extension);
+  const FileContents file = path ? ReadRegularFile(*path, kMaxLessonFileBytes) : FileContents{};
+  if (file.outcome != FileOutcome::Read) {
+    NoteLessonNotRead(ctx, file.outcome, lesson);
+    ctx.lesson.exercises.count = 0;
+  } else if (ReadSignatureLine(file.bytes).text != ctx.settings.lessonFile.signature) {
     // Another program's file: shown as a lesson without exercises.
     ShowNote(ctx, Cp("Fichier incorrect"));
     ctx.lesson.exercises.count = 0;

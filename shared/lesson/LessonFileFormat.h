@@ -26,4 +26,12 @@ inline constexpr std::size_t kLessonLineWidth = 78;
 inline constexpr std::size_t kRecordSplitAfter = 200;  // blank or comma past this
 inline constexpr std::size_t kRecordMaxLength = 251;
 
+// The most bytes a lesson file can use: a signature line of at most 20
+// characters and CR LF, then 400 records, each at most 251 characters and
+// CR LF and each giving at least one line. Nothing past this can reach the
+// text, so the programs read no further.
+inline constexpr std::size_t kMaxSignatureLength = 20;
+inline constexpr std::size_t kMaxLessonFileBytes =
+    kMaxSignatureLength + 2 + kMaxLessonLines * (kRecordMaxLength + 2);
+
 }  // namespace ombi

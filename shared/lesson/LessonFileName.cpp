@@ -49,13 +49,15 @@ std::optional<std::filesystem::path> FindLessonFile(const std::filesystem::path&
   namespace fs = std::filesystem;
   const std::string wanted = LessonFileName(cp850Name, extension);
   if (!IsSafeFileName(wanted)) return std::nullopt;
+  // Any entry of the name counts, links and directories too: the reader
+  // refuses what it must not open, and the user is told.
   std::error_code ec;
-  if (fs::is_regular_file(dir / wanted, ec)) return dir / wanted;
+  if (fs::exists(fs::symlink_status(dir / wanted, ec))) return dir / wanted;
   const std::string key = AsciiUpper(wanted);
   std::vector<std::string> matches;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (AsciiUpper(name) == key && it->is_regular_file(ec)) matches.push_back(name);
+    if (AsciiUpper(name) == key) matches.push_back(name);
   }
   if (matches.empty()) return std::nullopt;
   std::sort(matches.begin(), matches.end());  // the same choice on every run

@@ -21,8 +21,9 @@ std::optional<std::string> PickerName(std::string_view utf8FileName, std::string
 // empty, no directory separator, no control character, not "." or "..".
 bool IsSafeFileName(std::string_view utf8Name);
 
-// The file of the lesson in dir: the exact name, else the one whose name
+// The entry of the lesson in dir: the exact name, else the one whose name
 // matches without regard to case ("fable.omd" for FABLE). Nothing when none.
+// The entry may be a link or a directory: the reader refuses those.
 std::optional<std::filesystem::path> FindLessonFile(const std::filesystem::path& dir,
                                                     std::string_view cp850Name,
                                                     std::string_view extension);

@@ -5,6 +5,7 @@
 #include "shared/Context.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
@@ -15,24 +16,25 @@ namespace ombi {
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened or read to its end.
-std::optional<std::string> ReadLessonBytes(Context& ctx, std::string_view name) {
+// The lesson file's bytes, at most what the largest lesson can use.
+FileContents ReadLessonBytes(Context& ctx, std::string_view name) {
   const auto path = FindLessonFile(".", name, ctx.settings.lessonFile.extension);
-  if (!path) return std::nullopt;
-  return ReadFileBytes(*path);
+  if (!path) return FileContents{};
+  return ReadRegularFile(*path, kMaxLessonFileBytes);
 }
 
 enum class SignatureRule { Required, Optional };
 
-void Load(Context& ctx, std::string_view name, SignatureRule rule) {
+FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
   const LessonFileSettings& settings = ctx.settings.lessonFile;
-  const std::optional<std::string> bytes = ReadLessonBytes(ctx, name);
-  if (!bytes) {
+  const FileContents file = ReadLessonBytes(ctx, name);
+  if (file.outcome != FileOutcome::Read) {
     ctx.lesson.exercises.count = 0;
-    return;
+    return file.outcome;
   }
-  const SignatureLine sig = ReadSignatureLine(*bytes);
-  std::string_view body(*bytes);
+  const std::string& bytes = file.bytes;
+  const SignatureLine sig = ReadSignatureLine(bytes);
+  std::string_view body(bytes);
   uint16_t scramble = settings.scrambleStart;
   if (sig.text == settings.signature) {
     body.remove_prefix(sig.bodyStart);
@@ -45,13 +47,18 @@ void Load(Context& ctx, std::string_view name, SignatureRule rule) {
   }
   ctx.lesson.lesson = ParseLessonBody(body, scramble);
   BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);
+  return FileOutcome::Read;
 }
 
 }  // namespace
 
-void LoadLesson(Context& ctx, std::string_view name) { Load(ctx, name, SignatureRule::Required); }
+FileOutcome LoadLesson(Context& ctx, std::string_view name) {
+  return Load(ctx, name, SignatureRule::Required);
+}
 
-void ImportLesson(Context& ctx, std::string_view name) { Load(ctx, name, SignatureRule::Optional); }
+FileOutcome ImportLesson(Context& ctx, std::string_view name) {
+  return Load(ctx, name, SignatureRule::Optional);
+}
 
 bool SaveLesson(Context& ctx, std::string_view name) {
   const LessonFileSettings& settings = ctx.settings.lessonFile;

@@ -3,19 +3,23 @@
 #include <string>
 #include <string_view>
 
+#include "shared/lesson/FileBytes.h"
+
 namespace ombi {
 
 struct Context;
 
 // Loads the lesson file of the name (first 8 characters, code page 850) from
 // the current directory into ctx.lesson and rebuilds its exercise list. When
-// the file cannot be read, the exercise count becomes 0 and the text stays.
-// A file without the signature ends the program with "Fichier incorrect".
-void LoadLesson(Context& ctx, std::string_view name);
+// the file cannot be read (missing, a link, not a regular file, no
+// permission), the exercise count becomes 0, the text stays, and the outcome
+// says why. Bytes past the largest lesson are not read. A file without the
+// signature ends the program with "Fichier incorrect".
+FileOutcome LoadLesson(Context& ctx, std::string_view name);
 
 // The editor's loader: as LoadLesson, but a file without the signature is
 // announced and read whole as plain text.
-void ImportLesson(Context& ctx, std::string_view name);
+FileOutcome ImportLesson(Context& ctx, std::string_view name);
 
 // Writes ctx.lesson's text as the lesson file of the name, over the existing
 // file of that lesson when there is one. False when it could not be written

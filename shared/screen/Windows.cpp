@@ -125,6 +125,11 @@ void ShowMessage(Context& ctx, std::string_view text) {
   WriteAt(ctx, 7, 24, text);
 }
 
+void ShowNote(Context& ctx, std::string_view text) {
+  ShowMessage(ctx, text);
+  ctx.platform.Delay(1000);
+}
+
 void FatalError(Context& ctx, std::string_view text) {
   // What a hang-up would save is saved here too: the results played so far.
   ctx.platform.RunHangupHandler();

@@ -25,6 +25,8 @@ void EnterWorkArea(Context& ctx);
 void ClearBottomArea(Context& ctx);
 void DrawFrame(Context& ctx, int left, int top, int width, int height, int colour, int style);
 void ShowMessage(Context& ctx, std::string_view text);
+// ShowMessage, then a pause of one second: a notice the program goes on after.
+void ShowNote(Context& ctx, std::string_view text);
 // Runs the hang-up handler (results are written as on a hang-up), then clears
 // the screen, shows the text and ends the program with exit code 1.
 [[noreturn]] void FatalError(Context& ctx, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include "editor/EditorButtons.h"
 #include "shared/Context.h"
+#include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -20,6 +22,10 @@ int RunEditorProgram(Platform& platform) {
   Context ctx(platform);
   InitMouseAndCursor(ctx);
   RunStartup(ctx);
+  // A lesson being saved when the editor was killed left its temporary file.
+  RemoveStaleTemporaryFiles(".", [&ctx](std::string_view name) {
+    return PickerName(name, ctx.settings.lessonFile.extension).has_value();
+  });
   if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
   SeedRandom(ctx);
   DefineEditorButtons(ctx);

@@ -1,20 +1,19 @@
 #include "student/BestScores.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "shared/answer/TakeAnswer.h"
+#include "shared/lesson/FileBytes.h"
+#include "shared/lesson/FileLock.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/TrimBlanks.h"
+#include "student/FileNotices.h"
 #include "student/StudentContext.h"
 
 namespace ombi {
@@ -39,6 +38,7 @@ std::string TotalText(int total) {
 // A line of the file and where it starts.
 struct FileLine {
   std::size_t offset = 0;
+  std::size_t end = 0;      // past the line's end (CR LF, lone CR or LF)
   std::string text;         // up to the CR (or a lone LF)
   bool wellFormed = false;  // 251 characters followed by CR LF
 };
@@ -57,7 +57,8 @@ std::vector<FileLine> SplitLines(const std::string& content) {
     if (crlf)
       pos = end + 2;
     else
-      pos = end + 1;
+      pos = std::min(end + 1, content.size());
+    line.end = pos;
     lines.push_back(std::move(line));
   }
   return lines;
@@ -67,32 +68,6 @@ std::vector<FileLine> SplitLines(const std::string& content) {
 // end mark in place.
 std::string Normalised(std::string_view text) {
   return PadTo(text, kLessonWidth + kScoreEntries * kScoreEntryWidth) + "  #";
-}
-
-bool ReadAll(int fd, std::string& out) {
-  out.clear();
-  char buf[8192];
-  off_t at = 0;
-  for (;;) {
-    const ssize_t n = ::pread(fd, buf, sizeof buf, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    out.append(buf, static_cast<std::size_t>(n));
-    at += n;
-  }
-}
-
-bool WriteAt(int fd, std::string_view bytes, off_t at) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n =
-        ::pwrite(fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The first entry with the lowest total: the one a newcomer takes.
@@ -126,30 +101,6 @@ std::string PlaceRow(std::string_view name, std::string_view cls, std::string_vi
   return " " + PadTo(name, 8) + "   " + PadTo(cls, 3) + std::string(10, ' ') + PadTo(total, 5) +
          std::string(10, ' ') + PadTo(date, 8) + " ";
 }
-
-class LockedFile {
- public:
-  explicit LockedFile(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    int r;
-    do r = ::flock(fd_, LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    if (r != 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~LockedFile() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  LockedFile(const LockedFile&) = delete;
-  LockedFile& operator=(const LockedFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -211,12 +162,16 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
                              std::string_view name, std::string_view cls, int total,
                              std::string_view date, bool newcomer, std::string* lineAfter) {
   const std::string key = PadTo(lesson, kLessonWidth);
-  LockedFile file(path);
-  std::string content;
-  if (file.fd() < 0 || !ReadAll(file.fd(), content)) {
-    if (lineAfter) *lineAfter = NewScoreLine(lesson);
+  if (lineAfter) *lineAfter = NewScoreLine(lesson);
+  // The lock is on a file of its own: it stays valid while the new table
+  // replaces the old one, and every change is read, made and written under it.
+  const LockedFile lock(LockFileFor(path));
+  if (!lock.Held()) return lock.RefusedLink() ? CommitResult::Refused : CommitResult::Failed;
+  const FileContents file = ReadRegularFile(path);
+  if (file.outcome == FileOutcome::Link) return CommitResult::Refused;
+  if (file.outcome != FileOutcome::Read && file.outcome != FileOutcome::Missing)
     return CommitResult::Failed;
-  }
+  const std::string& content = file.bytes;
   const std::vector<FileLine> lines = SplitLines(content);
   const FileLine* found = nullptr;
   for (const FileLine& l : lines)
@@ -243,23 +198,18 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
   if (lineAfter) *lineAfter = line;
   if (!changed) return CommitResult::Unchanged;
 
-  bool ok;
-  if (found && found->wellFormed) {
-    ok = WriteAt(file.fd(), line, static_cast<off_t>(found->offset));
-  } else if (found) {
-    // A line of another length: the whole file is written again with that
-    // line in its proper form, so that its neighbours are not overwritten.
-    std::string all;
-    for (const FileLine& l : lines) all += (&l == found ? line : l.text) + "\r\n";
-    ok = WriteAt(file.fd(), all, 0) && ::ftruncate(file.fd(), static_cast<off_t>(all.size())) == 0;
+  // The whole file is replaced at once: a kill or a full disk leaves the old
+  // table or the new one. The other lines stay byte for byte; the changed one
+  // takes its proper form, and a new one goes at the end.
+  std::string all;
+  if (found) {
+    all = content.substr(0, found->offset) + line + "\r\n" + content.substr(found->end);
   } else {
-    std::string tail;
-    if (!content.empty() && content.back() != '\n') tail = "\r\n";
-    tail += line + "\r\n";
-    ok = WriteAt(file.fd(), tail, static_cast<off_t>(content.size()));
+    all = content;
+    if (!all.empty() && all.back() != '\n') all += "\r\n";
+    all += line + "\r\n";
   }
-  ok = ok && ::fsync(file.fd()) == 0;
-  return ok ? CommitResult::Changed : CommitResult::Failed;
+  return WriteFileAtomically(path, all) ? CommitResult::Changed : CommitResult::Failed;
 }
 
 void UpdateBestScores(StudentContext& ctx) {
@@ -277,6 +227,14 @@ void UpdateBestScores(StudentContext& ctx) {
   std::string line;
   CommitResult result =
       CommitBestScore(kScoreFileName, lesson, name, "", total, today, false, &line);
+  if (result == CommitResult::Refused) {
+    const bool scoresLinked = std::filesystem::is_symlink(kScoreFileName);
+    ShowAndWaitKey(ctx,
+                   LinkRefusedText(scoresLinked ? std::string(kScoreFileName)
+                                                : LockFileFor(kScoreFileName).filename().string()));
+    EnterWorkArea(ctx);
+    return;
+  }
   bool changed = result == CommitResult::Changed;
   bool placed = OwnEntry(line, name) != 0;
   bool entered = false;
@@ -321,12 +279,8 @@ void UpdateBestScores(StudentContext& ctx) {
   }
   SetColourRole(ctx, kRoleNormal);
   if (entered) result = CommitBestScore(kScoreFileName, lesson, name, cls, total, today, true);
-  if (result == CommitResult::Failed) {
-    ShowMessage(ctx, Cp("Erreur en écriture ..."));
-    DropWaitingKeys(ctx);
-    WaitEvent(ctx, {.clicks = false});
-    DropWaitingKeys(ctx);
-  }
+  if (result == CommitResult::Failed || result == CommitResult::Refused)
+    ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
   EnterWorkArea(ctx);
   WaitAndClear(ctx);
 }

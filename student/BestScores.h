@@ -42,15 +42,18 @@ std::string ScoreLineLesson(std::string_view line);
 // The sum of the scores of slots 1 to the exercise count of the current record.
 int LessonTotal(const StudentContext& ctx);
 
-enum class CommitResult { Unchanged, Changed, Failed };
+// Refused: the file or its lock file is a symbolic link, never followed.
+enum class CommitResult { Unchanged, Changed, Failed, Refused };
 
 // The locked read-change-write of one student's total in the file at path
-// (created when missing): under an exclusive lock, finds the lesson's line or
-// makes a new one, raises the student's entry when it is lower, or, with
-// newcomer set and no entry of the student, puts the student with the class in
-// the first lowest entry when the total beats it. A changed line is written in
-// place, a new one appended. lineAfter, when given, gets the line as it stands
-// afterwards (251 characters).
+// (created when missing): under an exclusive lock held on the lock file
+// beside it (LockFileFor), finds the lesson's line or makes a new one, raises
+// the student's entry when it is lower, or, with newcomer set and no entry of
+// the student, puts the student with the class in the first lowest entry when
+// the total beats it. A change replaces the whole file at once (a temporary
+// file renamed over it), the other lines byte for byte, so that a kill or a
+// full disk leaves the old file or the new one. lineAfter, when given, gets
+// the line as it stands afterwards (251 characters).
 CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
                              std::string_view name, std::string_view cls, int total,
                              std::string_view date, bool newcomer,

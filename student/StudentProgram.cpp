@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -165,12 +167,21 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
   }
 }
 
+// What a killed run of the program may have left: the temporary files of a
+// results file or of the best scores that were being written.
+void RemoveStaleWrites() {
+  RemoveStaleTemporaryFiles(".", [](std::string_view name) {
+    return name == kScoreFileName || PickerName(name, kStudentExtension).has_value();
+  });
+}
+
 }  // namespace
 
 int RunStudentProgram(Platform& platform) {
   StudentContext ctx(platform);
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
+  RemoveStaleWrites();
   DefineStudentButtons(ctx);
   SeedRandom(ctx);
   DrawMainFrame(ctx);

@@ -14,6 +14,7 @@
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
+#include "tests/support/NotingPlatform.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
@@ -28,16 +29,7 @@ constexpr char kPressed[] = "┌", kRaised[] = "╔";
 
 using support::TrimRight;
 
-// The notices shown for one second: the message box at each such pause.
-class NotingPlatform : public ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  void Delay(int ms) override {
-    if (ms == 1000) notes.push_back(TrimRight(Current().Text(7, 24, 70)));
-    ScriptedPlatform::Delay(ms);
-  }
-  std::vector<std::string> notes;
-};
+using support::NotingPlatform;
 
 struct SlotData {
   const char* code;

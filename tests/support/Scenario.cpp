@@ -45,6 +45,8 @@ RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesso
     const char letter = PrepareRoutine(ctx, exercise);
     run.result = RunExerciseRoutine(ctx, letter, run.counts, place);
     run.escaped = ctx.answer.escaped;
+    if (exercise >= 1 && exercise <= ctx.lesson.exercises.count)
+      run.help = ctx.lesson.exercises.Entry(exercise).help;
     run.returned = true;
   });
   return run;

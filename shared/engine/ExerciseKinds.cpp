@@ -62,7 +62,7 @@ constexpr std::array kKinds{
     ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, nullptr},
     ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, nullptr},
     ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, nullptr},
-    ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, RunSilhouette},
     ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, nullptr},
     ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, nullptr},
     ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, nullptr},

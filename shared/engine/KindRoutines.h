@@ -18,6 +18,7 @@ RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // I: VOYELLES and CONSONNES
 // J: PREMIERE LETTRE
 // K: SILHOUETTE 1 to 4
+RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // L: LETTRES MELANGEES
 // M: DECRYPTAGE 1
 // N: PREM/DERN LETTRES

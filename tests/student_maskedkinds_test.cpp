@@ -1,0 +1,73 @@
+// The silhouette and decoding kinds run by the student program itself: the
+// runner's scoring of their counts and the result slot written.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "shared/platform/Cp850.h"
+#include "student/StudentProgram.h"
+#include "student/StudentRecords.h"
+#include "tests/student_fixture.h"
+
+namespace ombi {
+namespace {
+
+using support::SnapshotOf;
+using support::TrimRight;
+using testing_student::StudentDirTest;
+
+class MaskedKinds : public StudentDirTest {
+ protected:
+  static std::unique_ptr<ScriptedPlatform> Ombi(Script script) {
+    auto p = std::make_unique<ScriptedPlatform>(std::move(script));
+    p->Run(RunStudentProgram);
+    return p;
+  }
+
+  // Title, name, the lesson picker's first lesson for a new student.
+  static Script NewStudent(const char* name) {
+    Script s;
+    s.Key("Enter").Type(name).Key("Enter").Key("Enter");
+    return s;
+  }
+
+  // "Fin", the class for the best scores, the table.
+  static void Leave(Script& s) { s.Type("f").Type("CM1").Key("Enter").Key("Enter"); }
+
+  static ResultSlot SlotOf(const std::string& file, int n) {
+    StudentRecord r;
+    EXPECT_TRUE(DecodeStudentRecord(ReadBytes(file), r)) << file;
+    return r.Lesson(1).Slot(n);
+  }
+};
+
+TEST_F(MaskedKinds, SilhouetteThroughCommencerScoresHelpAndTime) {
+  support::WriteLessonLines("CHAT.OMD", {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&K", "4",
+                                         "N", "O", "&Z", "fin"});
+  Script s = NewStudent("marie");
+  s.Type("c").Snap("start").Wait(12000).Key("F1").Type("chat dort bien").Key("Enter");
+  s.Snap("done").Key("Enter");
+  Leave(s);
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+
+  const Snapshot& start = SnapshotOf(*p, "start");
+  EXPECT_EQ(start.Text(24, 1, 17), " 1 \xC2\xB7 SILHOUETTE 2");
+  EXPECT_EQ(start.Text(62, 1, 7), "F1-Aide");
+  EXPECT_EQ(TrimRight(start.Text(2, 4, 78)), "Le _________. Il _________.");
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "done").Text(2, 4, 78)), "Le chat dort. Il dort bien.");
+
+  // 16 letters to find, one help, 12 seconds within the 42 allowed:
+  // 1000 - 1000 / 16 - 12 / 5 = 936; help 1 / 16 = 6 %.
+  const ResultSlot slot = SlotOf("MARIE.ELV", 1);
+  EXPECT_EQ(slot.code, "K2");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.score, 936);
+  EXPECT_EQ(slot.help, 6);
+  EXPECT_EQ(slot.time, 12);
+}
+
+}  // namespace
+}  // namespace ombi

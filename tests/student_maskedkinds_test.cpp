@@ -8,14 +8,14 @@
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
 #include "student/StudentRecords.h"
-#include "tests/student_fixture.h"
+#include "tests/support/StudentDir.h"
 
 namespace ombi {
 namespace {
 
 using support::SnapshotOf;
+using support::StudentDirTest;
 using support::TrimRight;
-using testing_student::StudentDirTest;
 
 class MaskedKinds : public StudentDirTest {
  protected:

@@ -1,5 +1,6 @@
 #include "student/ExerciseRunner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/engine/BuildWordTable.h"
@@ -22,6 +23,7 @@ struct OpenRun {
   bool open = false;  // a passage was counted and not yet scored
   int startHour = 0, startMinute = 0, startSecond = 0;
   int helpAtStart = 0;
+  long heldAtStart = 0;  // the platform's held time when the run began
   ExerciseCounts counts;
 };
 
@@ -33,6 +35,7 @@ void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   // In a sequence the student sees the new exercise's title before it starts.
   if (pauseFirst) WaitAndClear(ctx);
   ReadTime(ctx, run.startHour, run.startMinute, run.startSecond);
+  run.heldAtStart = ctx.platform.HeldMs();
   UpdateClock(ctx, true, kClockStart);
   run.counts = ExerciseCounts{};
   run.open = true;
@@ -47,6 +50,9 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   RunMeasure measure;
   measure.letter = letter;
   measure.elapsed = ElapsedSeconds(run.startHour, run.startMinute, run.startSecond, h, m, s);
+  // Time the student could not see the exercise is not counted.
+  measure.elapsed =
+      std::max(0, measure.elapsed - static_cast<int>(HeldSecondsSince(ctx, run.heldAtStart)));
   measure.helpOfRun = int(e.help) - run.helpAtStart;
   measure.itemCount = run.counts.itemCount;
   measure.timeAllowance = run.counts.timeAllowance;

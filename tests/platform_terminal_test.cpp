@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -358,6 +360,114 @@ TEST(TerminalPlatform, ClockAndMemory) {
   EXPECT_GE(d.month, 1);
   EXPECT_LE(d.month, 12);
   EXPECT_GT(t.FreeMemory(), 0);
+}
+
+// The platform as the programs run it, its signal handlers in place.
+TerminalOptions WithSignals(const Pty& pty) {
+  TerminalOptions o = On(pty, TerminalOptions::Colour::Ansi16);
+  o.handleSignals = true;
+  return o;
+}
+
+TEST(TerminalPlatform, LookingForKeysCostsNoSystemCallWhileNoneCame) {
+  Pty pty;
+  TerminalPlatform t({}, WithSignals(pty));
+  ASSERT_TRUE(t.MouseReset());
+  EXPECT_FALSE(t.WaitInput(20));
+  const long checks = t.Counters().inputChecks, waits = t.Counters().waits;
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_FALSE(t.KeyWaiting());
+    EXPECT_EQ(t.MouseButtons(), 0);
+  }
+  EXPECT_EQ(t.Counters().inputChecks, checks);
+  // One wait is one poll() over the terminal and the signal pipe.
+  EXPECT_FALSE(t.WaitInput(30));
+  EXPECT_EQ(t.Counters().waits, waits + 1);
+  EXPECT_EQ(t.Counters().inputChecks, checks);
+  // A key that comes is seen without a wait: the terminal says it came.
+  pty.Type("k");
+  bool seen = false;
+  for (int i = 0; i < 2000 && !seen; ++i) {
+    seen = t.KeyWaiting();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(t.Counters().waits, waits + 1);
+  EXPECT_EQ(t.ReadKey(), 'k');
+  EXPECT_LE(t.Counters().inputChecks, checks + 2);
+}
+
+TEST(TerminalPlatform, AWaitForTheNextSecondEndsOnIt) {
+  Pty pty;
+  TerminalPlatform t({}, WithSignals(pty));
+  EXPECT_FALSE(t.WaitInput(t.MsToNextSecond()));
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  EXPECT_LT(ts.tv_nsec, 60'000'000L);  // just past the second, not before it
+  const int ms = t.MsToNextSecond();
+  EXPECT_GE(ms, 940);
+  EXPECT_LE(ms, 1000);
+}
+
+// Resizes the pty and tells the platform, as the terminal does with SIGWINCH.
+void ResizeAndSignal(Pty& pty, int cols, int rows) {
+  pty.Resize(cols, rows);
+  kill(getpid(), SIGWINCH);
+}
+
+TEST(TerminalPlatform, KeysTypedUnderTheNoticeWaitForTheScreen) {
+  Pty pty;
+  TerminalPlatform t({}, WithSignals(pty));
+  ASSERT_TRUE(t.MouseReset());
+  t.Screen().Write("visible");
+  t.Flush();
+  ResizeAndSignal(pty, 60, 20);
+  EXPECT_FALSE(t.KeyWaiting());  // takes the signal in
+  t.Flush();
+  EXPECT_NE(pty.SeenOnceItHas("80 x 25").find("Agrandir"), std::string::npos);
+  pty.Type("ab\x1b[<0;3;4M");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(t.KeyWaiting());
+  EXPECT_EQ(t.MouseButtons(), 0);
+  // Waits and delays do not run out while the notice is up: the program
+  // stands still until the terminal is large enough again.
+  std::thread enlarge([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ResizeAndSignal(pty, 80, 25);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  t.Delay(20);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+  enlarge.join();
+  EXPECT_GE(t.HeldMs(), 250);
+  EXPECT_LT(t.HeldMs(), 5000);
+  const long held = t.HeldMs();
+  // The keys come now, in order, and the screen is back.
+  EXPECT_TRUE(t.WaitInput(1000));
+  EXPECT_EQ(t.ReadKey(), 'a');
+  EXPECT_EQ(t.ReadKey(), 'b');
+  EXPECT_FALSE(t.KeyWaiting());
+  EXPECT_EQ(t.MouseButtons(), 1);
+  EXPECT_NE(pty.SeenOnceItHas("visible").find("visible"), std::string::npos);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(t.HeldMs(), held);
+}
+
+TEST(TerminalPlatform, AWaitUnderTheNoticeEndsOnlyAfterIt) {
+  Pty pty;
+  TerminalPlatform t({}, WithSignals(pty));
+  ResizeAndSignal(pty, 70, 25);
+  std::thread enlarge([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.Type("x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ResizeAndSignal(pty, 90, 30);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(t.WaitInput(50));  // the x, once the screen can be seen
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(350));
+  enlarge.join();
+  EXPECT_EQ(t.ReadKey(), 'x');
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shared/Context.h"
 #include "shared/platform/Cp850.h"
@@ -9,6 +11,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/ScreenSave.h"
+#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "tests/support/Scenario.h"
 
@@ -235,6 +238,46 @@ TEST(Clock, TimeOfDayAndStopwatch) {
     p.SetTime({0, 0, 5, 0});
     UpdateClock(ctx, true, kClockElapsed);
     EXPECT_EQ(p.Current().Text(72, 1, 8), " 0:00:10");
+  });
+}
+
+TEST(Clock, WaitsEndOnTheSecondAndTheClockShowsEachOne) {
+  RunKit(Script().Wait(5500).Key("Enter"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    p.SetTime({10, 5, 0, 35});
+    const long start = p.ElapsedMs();
+    const int waits = p.WaitCount();
+    std::vector<std::string> shown;
+    while (!p.KeyWaiting()) {
+      // One turn of WaitEvent's loop.
+      UpdateClock(ctx, false, kClockTimeOfDay);
+      p.WaitInput(ClockWaitMs(ctx));
+      if (!p.KeyWaiting()) {
+        EXPECT_EQ((p.ElapsedMs() - start + 350) % 1000, 0);
+      }
+      shown.push_back(p.Current().Text(72, 1, 8));
+    }
+    // Once a second, and on input at once: 10:05:00.35 to 10:05:05.85.
+    EXPECT_EQ(p.WaitCount() - waits, 6);
+    EXPECT_EQ(p.ElapsedMs() - start, 5500);
+    const std::vector<std::string> want = {"10:05:00", "10:05:01", "10:05:02",
+                                           "10:05:03", "10:05:04", "10:05:05"};
+    EXPECT_EQ(shown, want);
+    UpdateClock(ctx, false, kClockKeep);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), "10:05:05");
+  });
+}
+
+TEST(Clock, TheStopwatchLeavesOutTimeTheScreenWasHidden) {
+  RunKit(Script().Wait(3000).Hidden(60000).Wait(2000).Key("Enter"), [](Context& ctx) {
+    auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
+    UpdateClock(ctx, true, kClockStart);
+    WaitEvent(ctx);
+    UpdateClock(ctx, false, kClockKeep);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), " 0:00:05");
+    EXPECT_EQ(p.HeldMs(), 60000);
+    UpdateClock(ctx, true, kClockTimeOfDay);
+    EXPECT_EQ(p.Current().Text(72, 1, 8), "10:06:05");
   });
 }
 

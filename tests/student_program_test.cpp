@@ -125,6 +125,36 @@ TEST_F(StudentProgram, NewStudentReadsScoresAndLeaves) {
   EXPECT_EQ(sco.substr(250, 3), "#\r\n");
 }
 
+TEST_F(StudentProgram, TimeTheScreenWasHiddenIsNotTheExercisesTime) {
+  // The reading runs 5 s, with a minute in between when the screen could not
+  // be seen (or, for comparison, a minute of reading).
+  auto run = [&](bool hidden) {
+    std::filesystem::remove("MARIE.ELV");
+    std::filesystem::remove("OMBI.SCO");
+    Script s = NewStudent("marie");
+    s.Snap("menu").Type("c").Wait(400).Key("Esc").Wait(2000);
+    if (hidden)
+      s.Hidden(60000);
+    else
+      s.Wait(60000);
+    s.Wait(2600).Snap("read").Key("Enter");
+    s.Snap("ask").Type("f").Snap("after").Type("f");
+    s.Snap("class").Type("CM1").Key("Enter").Snap("table").Key("Enter");
+    auto p = Ombi(std::move(s));
+    EXPECT_TRUE(p->Exited()) << p->Report();
+    return std::make_pair(SnapshotOf(*p, "read").Text(72, 1, 8),
+                          int(ReadRecord("MARIE.ELV").Lesson(1).Slot(1).time));
+  };
+  WriteFable();
+  const auto [hiddenClock, hiddenTime] = run(true);
+  const auto [seenClock, seenTime] = run(false);
+  EXPECT_EQ(hiddenClock, " 0:00:05");
+  EXPECT_EQ(seenClock, " 0:01:05");
+  EXPECT_EQ(seenTime - hiddenTime, 60);
+  EXPECT_GE(hiddenTime, 5);
+  EXPECT_LE(hiddenTime, 6);
+}
+
 TEST_F(StudentProgram, SecondRunOpensTheSameLessonAndContinues) {
   WriteFable();
   FirstRun();

@@ -160,6 +160,9 @@ class ViewerClassroom : public support::TempDirTest {
       case ScriptEvent::Kind::Hangup:
         s.Hangup();
         break;
+      case ScriptEvent::Kind::Hidden:
+        s.Hidden(e.ms);
+        break;
     }
   }
 

@@ -67,6 +67,13 @@ class Platform {
 
   // Time and sound.
   virtual TimeOfDay Now() = 0;
+  // Milliseconds until the wall clock's next second begins (1 to 1000): the
+  // waits of the programs end there, so that every copy on a server wakes
+  // in the same instant, once a second.
+  virtual int MsToNextSecond() = 0;
+  // Time the program has stood still because the user could not see it (a
+  // terminal too small for the screen). Waits and the stopwatch leave it out.
+  virtual long HeldMs() { return 0; }
   virtual Date Today() = 0;
   virtual void Tone(int hertz) = 0;
   virtual void NoTone() = 0;

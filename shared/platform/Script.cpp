@@ -89,6 +89,14 @@ Script& Script::Hangup() {
   return *this;
 }
 
+Script& Script::Hidden(int ms) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::Kind::Hidden;
+  e.ms = ms;
+  events_.push_back(e);
+  return *this;
+}
+
 namespace {
 
 std::pair<int, int> CellArg(const std::string& arg, const std::string& word) {
@@ -135,6 +143,8 @@ Script Script::Parse(std::string_view words) {
       s.Snap(arg);
     } else if (head == "hangup") {
       s.Hangup();
+    } else if (head == "hidden") {
+      s.Hidden(std::stoi(arg));
     } else {
       s.Key(w);
     }

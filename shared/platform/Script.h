@@ -10,11 +10,11 @@
 namespace ombi {
 
 struct ScriptEvent {
-  enum class Kind { Keys, Wait, MouseDown, MouseUp, MouseMove, Snapshot, Hangup };
+  enum class Kind { Keys, Wait, MouseDown, MouseUp, MouseMove, Snapshot, Hangup, Hidden };
   Kind kind = Kind::Keys;
   std::string bytes;  // Keys: the PC bytes delivered one key at a time
   uint8_t shift = 0;  // Keys: the shift state that comes with them
-  int ms = 0;         // Wait
+  int ms = 0;         // Wait, Hidden
   int col = 0, row = 0, button = 1;
   std::string label;  // Snapshot
 };
@@ -31,10 +31,13 @@ class Script {
   Script& Release();
   Script& Snap(std::string label = "");
   Script& Hangup();  // the terminal closes (SIGHUP)
+  // The screen cannot be seen for ms (a terminal too small): the time passes,
+  // the program stands still meanwhile and the stopwatch leaves it out.
+  Script& Hidden(int ms);
 
   // Words separated by blanks: a key name, "type:TEXT" (use \s for a blank),
   // "wait:MS", "click:COL,ROW", "press:COL,ROW", "move:COL,ROW", "release",
-  // "snap" or "snap:LABEL", "hangup".
+  // "snap" or "snap:LABEL", "hangup", "hidden:MS".
   static Script Parse(std::string_view words);
 
   const std::vector<ScriptEvent>& Events() const { return events_; }

@@ -113,7 +113,7 @@ const Snapshot& ScriptedPlatform::LastSnapshot() const {
   return snapshots_.empty() ? kEmpty : snapshots_.back();
 }
 
-bool ScriptedPlatform::DeliverOne() {
+bool ScriptedPlatform::DeliverOne(long& limit) {
   while (!events_.empty()) {
     ScriptEvent& e = events_.front();
     switch (e.kind) {
@@ -123,6 +123,14 @@ bool ScriptedPlatform::DeliverOne() {
         continue;
       case ScriptEvent::Kind::Wait:
         dueMs_ = std::max(dueMs_, nowMs_) + e.ms;
+        events_.pop_front();
+        continue;
+      case ScriptEvent::Kind::Hidden:
+        if (nowMs_ < dueMs_) return false;  // held back by a wait
+        nowMs_ += e.ms;
+        dueMs_ = nowMs_;
+        heldMs_ += e.ms;
+        if (limit != LONG_MAX) limit += e.ms;
         events_.pop_front();
         continue;
       default:
@@ -179,10 +187,10 @@ bool ScriptedPlatform::WaitFor(int timeoutMs, bool keysEnd) {
   }
   quickWaits_ = 0;
   TakeSnapshots();
-  const long limit = timeoutMs < 0 ? LONG_MAX : nowMs_ + timeoutMs;
+  long limit = timeoutMs < 0 ? LONG_MAX : nowMs_ + timeoutMs;
   for (;;) {
     const long mouseBefore = mouseEvents_;
-    if (DeliverOne() && (keysEnd || mouseEvents_ != mouseBefore)) return true;
+    if (DeliverOne(limit) && (keysEnd || mouseEvents_ != mouseBefore)) return true;
     if (events_.empty()) {
       if (timeoutMs < 0) UsedUp("no timeout");
       // A program waiting with a timeout may be animating: let time pass, but
@@ -251,6 +259,10 @@ TimeOfDay ScriptedPlatform::Now() {
   d.second = static_cast<int>(t / 1000 % 60);
   d.hundredth = static_cast<int>(t / 10 % 100);
   return d;
+}
+
+int ScriptedPlatform::MsToNextSecond() {
+  return static_cast<int>(1000 - (startOfDayMs_ + nowMs_) % 1000);
 }
 
 void ScriptedPlatform::SetTime(TimeOfDay t) {

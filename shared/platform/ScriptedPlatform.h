@@ -68,6 +68,8 @@ class ScriptedPlatform : public Platform {
   int MouseY() override;
 
   TimeOfDay Now() override;
+  int MsToNextSecond() override;
+  long HeldMs() override { return heldMs_; }
   Date Today() override { return date_; }
   void Tone(int hertz) override { tones_.push_back({nowMs_, hertz}); }
   void NoTone() override { tones_.push_back({nowMs_, 0}); }
@@ -96,8 +98,10 @@ class ScriptedPlatform : public Platform {
   int WaitCount() const { return waits_; }
 
  private:
-  bool DeliverOne();  // delivers the next input event; false if none left
-  void Poll();        // guards against loops that never wait
+  // Delivers the next input event; false if none left. Time the screen is
+  // hidden moves the end of the wait on with it.
+  bool DeliverOne(long& limit);
+  void Poll();  // guards against loops that never wait
   [[noreturn]] void Spinning(const char* what);
   bool WaitFor(int timeoutMs, bool keysEnd);
   [[noreturn]] void UsedUp(const char* where);
@@ -106,7 +110,8 @@ class ScriptedPlatform : public Platform {
   std::deque<ScriptEvent> events_;
   std::deque<std::pair<uint8_t, uint8_t>> keys_;  // byte, shift
   long nowMs_ = 0;
-  long dueMs_ = 0;  // a Wait event holds input back until then
+  long heldMs_ = 0;  // time the screen was hidden
+  long dueMs_ = 0;   // a Wait event holds input back until then
   long startOfDayMs_;
   Date date_;
   uint8_t shift_ = 0;

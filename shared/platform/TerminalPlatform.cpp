@@ -27,8 +27,14 @@ using Clock = std::chrono::steady_clock;
 // share with the platform lives here: the bits of the signals seen, the
 // self-pipe that wakes a waiting poll(), and what a crash needs to give the
 // terminal back. Only one terminal platform handles signals at a time.
+// kInputNote is the terminal's own notice that input arrived (it needs no
+// pipe: a waiting poll() watches the terminal itself).
 constexpr unsigned kSigInt = 1, kSigTerm = 2, kSigHup = 4, kSigWinch = 8, kSigTstp = 16,
-                   kSigCont = 32;
+                   kSigCont = 32, kInputNote = 64;
+// The signal of the input notice: one that every process ignores unless it
+// asks for it, since the terminal may send the first notice to the whole
+// foreground group before the notice is made the program's own.
+constexpr int kInputSignal = SIGURG;
 std::atomic<unsigned> gPending{0};
 int gPipe[2] = {-1, -1};
 
@@ -74,6 +80,8 @@ extern "C" void RecordSignal(int sig) {
   errno = saved;
 }
 
+extern "C" void NoteInput(int) { gPending.fetch_or(kInputNote); }
+
 extern "C" void FatalSignal(int sig) {
   if (gFatal.armed) {
     [[maybe_unused]] ssize_t n = write(gFatal.outFd, kRestoreSequence, sizeof kRestoreSequence - 1);
@@ -89,7 +97,14 @@ extern "C" void FatalSignal(int sig) {
 struct SavedActions {
   struct sigaction recorded[std::size(kRecordedSignals)];
   struct sigaction fatal[std::size(kFatalSignals)];
+  struct sigaction input;
 };
+
+void DrainPipe() {
+  char buf[64];
+  while (read(gPipe[0], buf, sizeof buf) > 0) {
+  }
+}
 
 int MsSince(Clock::time_point t) {
   return static_cast<int>(
@@ -128,12 +143,15 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> args, TerminalOption
     sa.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kRecordedSignals); ++i)
       sigaction(kRecordedSignals[i], &sa, &saved->recorded[i]);
+    sa.sa_handler = NoteInput;
+    sigaction(kInputSignal, &sa, &saved->input);
     sa.sa_handler = FatalSignal;
     sa.sa_flags = SA_RESETHAND | SA_NODEFER;
     for (size_t i = 0; i < std::size(kFatalSignals); ++i)
       sigaction(kFatalSignals[i], &sa, &saved->fatal[i]);
     savedActions_ = saved;
   }
+  OpenOwnInput();
   EnterTerminal();
 }
 
@@ -150,6 +168,7 @@ void TerminalPlatform::EnterTerminal() {
   raw.c_cc[VTIME] = 0;
   tcsetattr(opt_.inFd, TCSADRAIN, &raw);
   active_ = true;
+  SetInputNotices(true);
   out_ += "\x1b[?1049h";
   if (mouseOn_) out_ += "\x1b[?1002h\x1b[?1006h";
   Send();
@@ -160,6 +179,7 @@ void TerminalPlatform::EnterTerminal() {
 void TerminalPlatform::LeaveTerminal() {
   if (!active_) return;
   active_ = false;
+  SetInputNotices(false);
   if (mouseOn_) {
     // Mouse reporting goes off first; reports already on their way are read
     // and thrown away before the shell could see them as typed text.
@@ -189,6 +209,7 @@ void TerminalPlatform::Restore() {
       sigaction(kRecordedSignals[i], &saved->recorded[i], nullptr);
     for (size_t i = 0; i < std::size(kFatalSignals); ++i)
       sigaction(kFatalSignals[i], &saved->fatal[i], nullptr);
+    sigaction(kInputSignal, &saved->input, nullptr);
     delete saved;
     savedActions_ = nullptr;
     for (int& fd : gPipe) {
@@ -196,6 +217,33 @@ void TerminalPlatform::Restore() {
       fd = -1;
     }
   }
+  if (ownInput_ >= 0) close(ownInput_);
+  ownInput_ = -1;
+}
+
+// The terminal opened again for reading: a description of our own, so that
+// reads can be non-blocking and input notices asked for without touching the
+// flags that the shell shares on standard input.
+void TerminalPlatform::OpenOwnInput() {
+  char name[256];
+  if (ttyname_r(opt_.inFd, name, sizeof name) != 0) return;
+  ownInput_ = open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (ownInput_ >= 0 && savedActions_ && fcntl(ownInput_, F_SETSIG, kInputSignal) == 0)
+    canNotify_ = true;
+}
+
+// With notices on, the kernel signals each arrival of input, so that looking
+// for keys costs no system call while nothing has come.
+void TerminalPlatform::SetInputNotices(bool on) {
+  if (!canNotify_) return;
+  const int flags = fcntl(ownInput_, F_GETFL);
+  if (flags < 0) return;
+  fcntl(ownInput_, F_SETFL, on ? flags | O_ASYNC : flags & ~O_ASYNC);
+  if (on) {
+    fcntl(ownInput_, F_SETOWN, getpid());
+    gPending.fetch_or(kInputNote);  // what came before is read at the first look
+  }
+  notified_ = on;
 }
 
 void TerminalPlatform::Exit(int code) {
@@ -226,11 +274,9 @@ void TerminalPlatform::Exit(int code) {
 
 void TerminalPlatform::HandleSignals() {
   if (!savedActions_) return;
-  char buf[64];
-  while (read(gPipe[0], buf, sizeof buf) > 0) {
-  }
-  const unsigned bits = gPending.exchange(0);
-  if (!bits) return;
+  if ((gPending.load() & ~kInputNote) == 0) return;
+  // The pipe is emptied by the waits, when their poll() finds it readable.
+  const unsigned bits = gPending.fetch_and(kInputNote) & ~kInputNote;
   if (!ending_) {
     if (bits & kSigHup) HangUp(SIGHUP);
     if (bits & kSigTerm) HangUp(SIGTERM);
@@ -286,7 +332,8 @@ void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
   for (const DecodedInput& d : in) {
     if (d.kind == DecodedInput::Kind::Mouse) {
       if (!mouseOn_) continue;
-      if (d.buttons != mouseButtons_ || d.col != mouseCol_ || d.row != mouseRow_)
+      // A click on the notice is nothing: only the state is kept.
+      if (!Held() && (d.buttons != mouseButtons_ || d.col != mouseCol_ || d.row != mouseRow_))
         inputArrived_ = mouseArrived_ = true;
       mouseButtons_ = d.buttons;
       mouseCol_ = d.col;
@@ -303,23 +350,16 @@ void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
   }
 }
 
-void TerminalPlatform::ReadInput() {
+// Reads what the terminal has sent, without blocking. With input notices on
+// it looks only when a notice came or a poll() found the terminal readable.
+void TerminalPlatform::ReadInput(bool readable) {
   if (!active_ || inputClosed_) return;
-  char buf[4096];
-  for (;;) {
-    pollfd p{opt_.inFd, POLLIN, 0};
-    const int r = poll(&p, 1, 0);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    if (p.revents & POLLIN) {
-      const ssize_t n = read(opt_.inFd, buf, sizeof buf);
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (n > 0) {
-        lastByte_ = Clock::now();
-        TakeDecoded(decoder_.Feed(std::string_view(buf, static_cast<size_t>(n))));
-        continue;
-      }
-    }
+  bool look = readable || !notified_;
+  if (notified_ && (gPending.load() & kInputNote)) {
+    gPending.fetch_and(~kInputNote);  // a notice after this read asks for the next one
+    look = true;
+  }
+  if (look && !ReadAvailable()) {
     // End of input or an error: the terminal is gone, and its mouse with it.
     inputClosed_ = true;
     mouseButtons_ = 0;
@@ -329,16 +369,50 @@ void TerminalPlatform::ReadInput() {
   if (EscapeWaitLeftMs() == 0) TakeDecoded(decoder_.TimeOut());
 }
 
+// Takes in every byte waiting; false when the terminal has hung up.
+bool TerminalPlatform::ReadAvailable() {
+  char buf[4096];
+  for (;;) {
+    if (ownInput_ < 0) {
+      pollfd p{opt_.inFd, POLLIN, 0};
+      ++counters_.inputChecks;
+      const int r = poll(&p, 1, 0);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return true;
+      if (!(p.revents & POLLIN)) return false;
+    }
+    ++counters_.inputChecks;
+    const ssize_t n = read(ownInput_ >= 0 ? ownInput_ : opt_.inFd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) return true;
+    if (n <= 0) return false;
+    lastByte_ = Clock::now();
+    TakeDecoded(decoder_.Feed(std::string_view(buf, static_cast<size_t>(n))));
+    // A terminal gives all it holds at once: a short read emptied it.
+    if (ownInput_ >= 0 && static_cast<size_t>(n) < sizeof buf) return true;
+  }
+}
+
+// Only a program that hears of resizes can wait for one; a gone terminal
+// will never grow again.
+bool TerminalPlatform::Held() const {
+  return tooSmall_ && savedActions_ && active_ && !inputClosed_;
+}
+
+long TerminalPlatform::HeldMs() { return heldMs_ + (heldSince_ ? MsSince(*heldSince_) : 0); }
+
+bool TerminalPlatform::InputReady() const { return !Held() && (inputArrived_ || !keys_.empty()); }
+
 bool TerminalPlatform::KeyWaiting() {
   HandleSignals();
-  ReadInput();
-  return !keys_.empty();
+  ReadInput(false);
+  return !Held() && !keys_.empty();
 }
 
 uint8_t TerminalPlatform::ReadKey() {
   HandleSignals();
-  ReadInput();
-  while (keys_.empty()) {
+  ReadInput(false);
+  while (keys_.empty() || Held()) {
     // With the terminal gone (a hang-up handler still running), Esc backs
     // out of whatever waits for a key.
     if (inputClosed_ || !active_) {
@@ -353,6 +427,25 @@ uint8_t TerminalPlatform::ReadKey() {
   return b;
 }
 
+// One poll() over the terminal and the signal pipe; gives true when the
+// terminal was found readable.
+bool TerminalPlatform::PollOnce(int waitMs, bool withInput) {
+  pollfd p[2];
+  int n = 0, in = -1, sig = -1;
+  if (withInput && active_ && !inputClosed_) {
+    in = n;
+    p[n++] = {ownInput_ >= 0 ? ownInput_ : opt_.inFd, POLLIN, 0};
+  }
+  if (gPipe[0] >= 0 && savedActions_) {
+    sig = n;
+    p[n++] = {gPipe[0], POLLIN, 0};
+  }
+  ++counters_.waits;
+  if (poll(p, static_cast<nfds_t>(n), waitMs) <= 0) return false;
+  if (sig >= 0 && p[sig].revents) DrainPipe();
+  return in >= 0 && p[in].revents != 0;
+}
+
 bool TerminalPlatform::WaitInput(int timeoutMs) { return WaitFor(timeoutMs, true); }
 
 bool TerminalPlatform::WaitMouse(int timeoutMs) { return WaitFor(timeoutMs, false); }
@@ -361,38 +454,42 @@ bool TerminalPlatform::WaitFor(int timeoutMs, bool keysEnd) {
   Flush();
   inputArrived_ = mouseArrived_ = false;
   HandleSignals();
-  ReadInput();
-  auto arrived = [&] { return keysEnd ? inputArrived_ || !keys_.empty() : mouseArrived_; };
-  if (arrived()) return true;
+  ReadInput(false);
+  auto arrived = [&] { return keysEnd ? InputReady() : mouseArrived_ && !Held(); };
+  // Input already there still costs the one poll() of a wait: a loop that
+  // waits again and again without reading must still see the terminal go.
+  const bool ready = arrived();
+  // While the program is held by the notice, its time stands still.
   const auto start = Clock::now();
+  const long heldBefore = HeldMs();
+  auto passed = [&] { return MsSince(start) - static_cast<int>(HeldMs() - heldBefore); };
   for (;;) {
-    int wait = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - MsSince(start));
+    int wait = timeoutMs < 0 || Held() ? -1 : std::max(0, timeoutMs - passed());
+    if (ready) wait = 0;
     const int esc = EscapeWaitLeftMs();
     if (esc >= 0 && (wait < 0 || esc < wait)) wait = esc;
-    pollfd p[2];
-    int n = 0;
-    if (active_ && !inputClosed_) p[n++] = {opt_.inFd, POLLIN, 0};
-    if (gPipe[0] >= 0 && savedActions_) p[n++] = {gPipe[0], POLLIN, 0};
     // With the terminal gone (a hang-up handler still running) nothing can
     // arrive: a wait for ever would never end.
     if (wait < 0 && (!active_ || inputClosed_)) return false;
-    poll(p, static_cast<nfds_t>(n), wait);
+    const bool readable = PollOnce(wait, true);
     HandleSignals();
-    ReadInput();
+    ReadInput(readable);
     Flush();  // a repaint after a resize or a resume
     if (arrived()) return true;
-    if (timeoutMs >= 0 && MsSince(start) >= timeoutMs) return false;
+    if (timeoutMs >= 0 && !Held() && passed() >= timeoutMs) return false;
   }
 }
 
 void TerminalPlatform::Delay(int ms) {
   Flush();
   HandleSignals();
-  if (ms <= 0) return;
+  if (ms <= 0 && !Held()) return;
   const auto start = Clock::now();
-  for (int left = ms; left > 0; left = ms - MsSince(start)) {
-    pollfd p{gPipe[0], POLLIN, 0};
-    poll(&p, savedActions_ && gPipe[0] >= 0 ? 1 : 0, left);
+  const long heldBefore = HeldMs();
+  for (;;) {
+    const int left = ms - (MsSince(start) - static_cast<int>(HeldMs() - heldBefore));
+    if (left <= 0 && !Held()) return;
+    PollOnce(Held() ? -1 : left, false);
     HandleSignals();
     Flush();
   }
@@ -415,8 +512,8 @@ bool TerminalPlatform::MouseReset() {
 int TerminalPlatform::MouseButtons() {
   ++mouseCalls_.read;
   HandleSignals();
-  ReadInput();
-  return mouseButtons_;
+  ReadInput(false);
+  return Held() ? 0 : mouseButtons_;
 }
 
 int TerminalPlatform::MouseX() {
@@ -437,6 +534,12 @@ TimeOfDay TerminalPlatform::Now() {
   tm t{};
   localtime_r(&ts.tv_sec, &t);
   return TimeOfDay{t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(ts.tv_nsec / 10'000'000)};
+}
+
+int TerminalPlatform::MsToNextSecond() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<int>((1'000'000'000L - ts.tv_nsec + 999'999) / 1'000'000);
 }
 
 Date TerminalPlatform::Today() {
@@ -493,6 +596,12 @@ void TerminalPlatform::QuerySize() {
   layout_.cols = cols;
   layout_.rows = rows;
   tooSmall_ = cols < kScreenCols || rows < kScreenRows;
+  // The time the program is held by the notice, for the waits and the stopwatch.
+  if (Held() && !heldSince_) heldSince_ = Clock::now();
+  if (!Held() && heldSince_) {
+    heldMs_ += MsSince(*heldSince_);
+    heldSince_.reset();
+  }
   layout_.offCol = tooSmall_ ? 0 : (cols - kScreenCols) / 2;
   layout_.offRow = tooSmall_ ? 0 : (rows - kScreenRows) / 2;
   noticeShown_ = false;

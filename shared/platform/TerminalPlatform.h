@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,9 @@ namespace ombi {
 struct TerminalCounters {
   long bytesWritten = 0;
   long cellsSent = 0;
-  long flushes = 0;  // writes made, one per flush that had something to send
+  long flushes = 0;      // writes made, one per flush that had something to send
+  long inputChecks = 0;  // system calls made to look for input without waiting
+  long waits = 0;        // poll() calls made to wait
 };
 
 struct TerminalOptions {
@@ -56,6 +59,8 @@ class TerminalPlatform : public Platform {
   int MouseY() override;
 
   TimeOfDay Now() override;
+  int MsToNextSecond() override;
+  long HeldMs() override;
   Date Today() override;
   void Tone(int hertz) override;
   void NoTone() override { toneArmed_ = true; }
@@ -75,7 +80,13 @@ class TerminalPlatform : public Platform {
  private:
   void EnterTerminal();  // raw mode, alternate screen, the mouse if it was on
   void LeaveTerminal();  // the terminal as it was found
-  void ReadInput();      // reads what the terminal has sent, non-blocking
+  void OpenOwnInput();
+  void SetInputNotices(bool on);
+  void ReadInput(bool readable);
+  bool ReadAvailable();
+  bool PollOnce(int waitMs, bool withInput);
+  bool Held() const;        // the notice is up: keys wait and time stands still
+  bool InputReady() const;  // a key or a mouse change the program may see
   void TakeDecoded(const std::vector<DecodedInput>& in);
   void HandleSignals();  // acts on signals recorded by the handlers
   void Suspend();        // Ctrl+Z: give the terminal back, stop, come back
@@ -102,6 +113,11 @@ class TerminalPlatform : public Platform {
   int mouseButtons_ = 0, mouseCol_ = 1, mouseRow_ = 1;  // terminal cells
   bool ending_ = false;                                 // the program is being ended by a signal
   bool inputClosed_ = false;                            // the terminal has hung up
+  int ownInput_ = -1;       // the terminal opened for reading, non-blocking
+  bool canNotify_ = false;  // the kernel can signal input on ownInput_
+  bool notified_ = false;   // it does: no signal means nothing arrived
+  long heldMs_ = 0;         // time held by the notice, before heldSince_
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
 
   // Output.
   std::string out_;

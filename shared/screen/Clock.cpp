@@ -9,7 +9,16 @@ namespace ombi {
 namespace {
 
 constexpr long kDaySeconds = 24L * 3600;
-constexpr int kTickMs = 200;
+constexpr int kClockCol = 72, kClockWidth = 8;
+
+// True when the header row shows the text in the attribute already.
+bool Shows(const TextScreen& scr, const char* text, uint8_t attr) {
+  for (int i = 0; i < kClockWidth; ++i) {
+    const Cell c = scr.GetCell(kClockCol + i, 1);
+    if (c.ch != static_cast<uint8_t>(text[i]) || c.attr != attr) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -20,22 +29,22 @@ void ReadTime(Context& ctx, int& hour, int& minute, int& second) {
   second = t.second;
 }
 
+long HeldSecondsSince(Context& ctx, long heldMsMark) {
+  return (ctx.platform.HeldMs() - heldMsMark + 500) / 1000;
+}
+
+// The clock's text only changes with the second, so it is drawn when that
+// text differs from what the header shows; force no longer needs to mean
+// more than that.
 void UpdateClock(Context& ctx, bool force, uint8_t mode) {
+  (void)force;
   ClockState& c = ctx.screen.clock;
   const TimeOfDay t = ctx.platform.Now();
-  // Redraw about five times a second, measured on the clock itself.
-  const long nowCs = ((t.hour * 60L + t.minute) * 60 + t.second) * 100 + t.hundredth;
-  if (!force && c.lastRedrawCs >= 0) {
-    long d = nowCs - c.lastRedrawCs;
-    if (d < 0) d += kDaySeconds * 100;
-    if (d < kTickMs / 10) return;
-  }
-  c.lastRedrawCs = nowCs;
-
   if (mode == kClockKeep) mode = c.mode;
   const long secs = (t.hour * 60L + t.minute) * 60 + t.second;
   if (mode == kClockStart) {
     c.stopwatchStart = static_cast<int32_t>(secs);
+    c.heldMsAtStart = ctx.platform.HeldMs();
     mode = kClockElapsed;
   }
   c.mode = mode;
@@ -44,6 +53,9 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
   if (mode != kClockTimeOfDay) {
     long e = secs - c.stopwatchStart;
     if (e < 0) e += kDaySeconds;  // the stopwatch ran across midnight
+    // Time the student could not see the exercise is not counted.
+    e -= HeldSecondsSince(ctx, c.heldMsAtStart);
+    if (e < 0) e = 0;
     h = e / 3600;
     m = (e - h * 3600) / 60;
     s = (e - h * 3600) % 60;
@@ -52,19 +64,25 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
   std::snprintf(text, sizeof text, "%2ld:%02ld:%02ld", h % 100, m, s);
 
   TextScreen& scr = ctx.Scr();
-  const int col = scr.CursorCol(), row = scr.CursorRow();
-  const int l = scr.WindowLeft(), tp = scr.WindowTop(), r = scr.WindowRight(),
-            b = scr.WindowBottom();
   const uint8_t attr = scr.Attr();
-  scr.Window(1, 1, kScreenCols, kScreenRows);
+  // The clock's role counts as set whether it draws or not: a caller's role
+  // 99 goes back the same way.
   SetColourRole(ctx, kRoleHighlight);
-  scr.GotoXY(72, 1);
-  scr.Write(text);
-  scr.Window(l, tp, r, b);
-  scr.GotoXY(col - l + 1, row - tp + 1);
+  if (!Shows(scr, text, scr.Attr())) {
+    const int col = scr.CursorCol(), row = scr.CursorRow();
+    const int l = scr.WindowLeft(), tp = scr.WindowTop(), r = scr.WindowRight(),
+              b = scr.WindowBottom();
+    scr.Window(1, 1, kScreenCols, kScreenRows);
+    scr.GotoXY(kClockCol, 1);
+    scr.Write(std::string_view(text, kClockWidth));
+    scr.Window(l, tp, r, b);
+    scr.GotoXY(col - l + 1, row - tp + 1);
+  }
   scr.SetAttr(attr);
 }
 
-int ClockWaitMs(Context&) { return kTickMs; }
+// The clock's text changes with the wall clock's second: a wait for the user
+// ends there, so that every copy on a server wakes in the same instant.
+int ClockWaitMs(Context& ctx) { return ctx.platform.MsToNextSecond(); }
 
 }  // namespace ombi

@@ -21,12 +21,12 @@ struct MenuItem {
 
 constexpr int kButtonSlots = 20;
 
-// The clock redraws when a fifth of a second has passed since its last redraw,
-// measured on the clock itself rather than by counting calls.
+// The clock draws itself when its text changes: the screen's cells are its
+// memory of what it shows.
 struct ClockState {
   uint8_t mode = 0;            // 0 time of day, 2 stopwatch running
   int32_t stopwatchStart = 0;  // seconds since midnight
-  long lastRedrawCs = -1;      // last redraw, in hundredths since midnight
+  long heldMsAtStart = 0;      // the platform's held time when the stopwatch started
 };
 
 struct ScreenSaveState {

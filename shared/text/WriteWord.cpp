@@ -61,6 +61,14 @@ void InNormalRole(Context& ctx, F&& draw) {
   ctx.screen.previousRole = previous;
 }
 
+// The stopwatch is drawn before each word that is written letter by letter;
+// a display at full speed ends before its second does, so it is drawn once.
+bool Animated(const Context& ctx, int speed) { return speed > 0 && ctx.text.animationOn; }
+
+void ClockBeforeDisplay(Context& ctx, int speed) {
+  if (speed > 0 && !ctx.text.animationOn) UpdateClock(ctx, true, kClockElapsed);
+}
+
 }  // namespace
 
 void WrapBeforeWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z) {
@@ -104,10 +112,11 @@ void WriteWord(Context& ctx, std::string_view w, std::string_view n, std::string
 
 void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed) {
   ctx.Scr().GotoXY(column, row);
+  ClockBeforeDisplay(ctx, speed);
   for (int r = 1; r <= rows.rowCount; ++r) {
     const WordList& list = rows.rows[r];
     for (int j = 1; j <= list.wordCount; ++j) {
-      if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
+      if (Animated(ctx, speed)) UpdateClock(ctx, true, kClockElapsed);
       const std::string_view n = WordOrBlank(list, j + 1);
       const std::string_view z = WordOrBlank(list, j + 2);
       WriteWord(ctx, list.words[j], n, z, speed);
@@ -120,10 +129,11 @@ void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed
 void ShowBlock(Context& ctx, const TextBlock& block, int row, int column, int speed) {
   const Dictionary& dict = ctx.text.table.dictionary;
   ctx.Scr().GotoXY(column, row);
+  ClockBeforeDisplay(ctx, speed);
   for (int s = 1; s <= block.sentenceCount; ++s) {
     const CodedSentence& sent = block.sentences[s];
     for (int j = 1; j <= sent.wordCount; ++j) {
-      if (speed > 0) UpdateClock(ctx, true, kClockElapsed);
+      if (Animated(ctx, speed)) UpdateClock(ctx, true, kClockElapsed);
       const std::string_view n = WordOrBlank(dict, sent, j + 1);
       const std::string_view z = WordOrBlank(dict, sent, j + 2);
       WriteWord(ctx, dict.Word(sent.codes[j]), n, z, speed);

@@ -1,6 +1,6 @@
 // A small program for the terminal tests and the idle benchmark: it draws a
 // frame with box characters, shows the last key and mouse report, refreshes a
-// clock five times a second, and ends with Enter or Esc.
+// clock on each second, and ends with Enter or Esc.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,7 +57,7 @@ int RunDemo(Platform& p) {
   int buttons = 0;
   for (;;) {
     ShowClock(p);
-    if (!p.WaitInput(200)) continue;
+    if (!p.WaitInput(p.MsToNextSecond())) continue;
     if (mouse && p.MouseButtons() != buttons) {
       buttons = p.MouseButtons();
       char buf[48];

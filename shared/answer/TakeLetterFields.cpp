@@ -8,7 +8,7 @@
 #include "shared/answer/TakeAnswer.h"
 #include "shared/engine/EngineState.h"
 #include "shared/screen/Windows.h"
-#include "shared/text/CharClasses.h"
+#include "shared/text/LetterMasks.h"
 
 namespace ombi {
 namespace {
@@ -20,8 +20,6 @@ struct LetterField {
   FieldPlace place;
   bool Done() const { return confirmed == expected; }
 };
-
-bool IsLetter(char c) { return Vowels.Has(c) || Consonants.Has(c) || YLetters.Has(c); }
 
 // Every field from its confirmed copy: role 3 done, 4 with letters typed, else 0.
 void ShowConfirmed(Context& ctx, const std::vector<LetterField>& fields) {
@@ -69,9 +67,7 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
   for (int i = 0; i < count; ++i) {
     LetterField& f = fields[i];
     f.expected = expected[i];
-    f.answer = f.expected;
-    for (char& c : f.answer)
-      if (IsLetter(c)) c = '_';
+    f.answer = MaskLetters(f.expected);
     f.place = places[i];
   }
   AnswerState& a = ctx.answer;

@@ -1,5 +1,6 @@
 #pragma once
 // What every exercise routine receives and returns.
+#include <algorithm>
 #include <cstdint>
 
 namespace ombi {
@@ -17,6 +18,12 @@ enum class RoutineResult {
 struct ExerciseCounts {
   int16_t itemCount = 0;      // work items of the run: help is divided by it (0 counts as 1)
   int16_t timeAllowance = 0;  // seconds before the time penalty applies
+
+  // Adds to both, holding each at the largest value it can take.
+  void Add(int items, int seconds) {
+    itemCount = static_cast<int16_t>(std::min(itemCount + items, int{INT16_MAX}));
+    timeAllowance = static_cast<int16_t>(std::min(timeAllowance + seconds, int{INT16_MAX}));
+  }
 };
 
 // Where a routine runs: the student's runner, or the editor (its main screen

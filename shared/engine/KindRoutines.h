@@ -11,17 +11,21 @@ RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // B: REPERAGE
 // C: MOTS NOUVEAUX
 // D: MOTS COLLES
-// E: LACUNAIRE 1 and 2
+// E: LACUNAIRE 1 (flag line "O") and 2
+RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // F: MOTS MELANGES
 // G: DICTEE
 // H: RECITATION
 // I: VOYELLES and CONSONNES
+RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // J: PREMIERE LETTRE
+RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // K: SILHOUETTE 1 to 4
 RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // L: LETTRES MELANGEES
 // M: DECRYPTAGE 1
 // N: PREM/DERN LETTRES
+RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // O: DECRYPTAGE 2
 // P: SKETCH 1 AVEC TEXTE
 // Q: SKETCH 2 SANS TEXTE

@@ -112,7 +112,7 @@ std::string TakeBlockPart(TextBlock& rest, TextBlock& part, const Dictionary& di
   return result;
 }
 
-void TakeScreenfulPart(Context& ctx, TextBlock& rest, TextBlock& part) {
+int SentencesThatFit(Context& ctx, const TextBlock& rest) {
   const Dictionary& dict = ctx.text.table.dictionary;
   int col = ctx.Scr().WhereX(), row = ctx.Scr().WhereY();
   int taken = 0;
@@ -129,9 +129,17 @@ void TakeScreenfulPart(Context& ctx, TextBlock& rest, TextBlock& part) {
       col += static_cast<int>(w.size());
       col += static_cast<int>(SpacingAfter(w, n, col).size());
     }
-    if (row >= 20) break;
+    // A sentence that ends in the last column leaves the cursor on the next
+    // row: on the window's last row that line feed would scroll the window.
+    const int cursorRow = col > 78 ? row + 1 : row;
+    if (cursorRow >= 20) break;
     taken = s;
   }
+  return taken;
+}
+
+void TakeScreenfulPart(Context& ctx, TextBlock& rest, TextBlock& part) {
+  int taken = SentencesThatFit(ctx, rest);
   if (taken == 0 && rest.sentenceCount > 0) taken = 1;  // keeps the exercise moving
   MoveSentences(rest, part, taken);
 }

@@ -17,6 +17,12 @@ constexpr int kPartLimit = 232;
 // the part's words run together.
 std::string TakeBlockPart(TextBlock& rest, TextBlock& part, const Dictionary& dict);
 
+// How many of the rest block's first sentences, drawn from the current
+// cursor as ShowBlock lays them out, end above row 20 with the cursor after
+// them (a sentence that ends in the last column of row 19 puts the cursor on
+// row 20); 0 when not even the first does.
+int SentencesThatFit(Context& ctx, const TextBlock& rest);
+
 // Moves the first sentences that, drawn from the current cursor, end above row
 // 20 into the part block; at least one sentence is taken.
 void TakeScreenfulPart(Context& ctx, TextBlock& rest, TextBlock& part);

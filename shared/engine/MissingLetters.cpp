@@ -1,0 +1,66 @@
+#include "shared/engine/MissingLetters.h"
+
+#include "shared/Context.h"
+#include "shared/engine/CandidateWords.h"
+#include "shared/engine/WorkAreaRoom.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
+#include "shared/text/CharClasses.h"
+#include "shared/text/LetterMasks.h"
+#include "shared/text/Portions.h"
+#include "shared/text/WordLookups.h"
+
+namespace ombi {
+
+void HoleTable::Open(Context& ctx, std::string text) {
+  expected.push_back(std::move(text));
+  places.push_back({ctx.Scr().WhereX(), ctx.Scr().WhereY()});
+}
+
+bool WordChoice::Allows(const Context& ctx, std::string_view w, int block) const {
+  if (static_cast<int>(w.size()) < minLength) return false;
+  return minLength > 0 || IsInWordList(ctx.engine.candidates.All(), w, block);
+}
+
+void ReadChoiceLists(Context& ctx, const WordChoice& choice) {
+  // A negative length asks for the lists as 0 does: without them the lists
+  // of an earlier exercise would decide.
+  if (choice.minLength <= 0) ReadPresetLists(ctx);
+}
+
+bool IsEndsCandidate(std::string_view w) {
+  return w.size() >= 2 && !Punctuation.Has(w[0]) && CanBeTyped(w);
+}
+
+RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write) {
+  WordTable& t = ctx.text.table;
+  HoleTable holes;
+  for (int b = 1; b <= t.blockCount; ++b) {
+    t.restBlock = t.blocks[b];
+    bool room = true;
+    for (bool first = true; t.restBlock.sentenceCount > 0; first = false) {
+      // The rest of a block taller than the work window: on a new screen.
+      if (!first) WaitAndClear(ctx);
+      WriteTitleWithRoom(ctx, t.titles[b], t.restBlock);
+      TakeScreenfulPart(ctx, t.restBlock, t.partBlock);
+      holes = HoleTable{};
+      SetColourRole(ctx, kRoleNormal);
+      WriteTokens(ctx, t.partBlock, [&](const TokenAt& token) { write(token, b, holes); });
+      room = EndRow(ctx);
+      HoldCursor(ctx, true);
+      ShowMessage(ctx, Cp("Compléter les lettres manquantes               [ENTREE] pour terminer"));
+      EnterWorkArea(ctx);
+      TakeLetterFields(ctx, b, holes.Count(), holes.expected, holes.places, mode);
+      if (ctx.answer.escaped) return RoutineResult::Abandoned;
+    }
+    if (b < t.blockCount) {
+      // The next block below this one, unless this one reached the bottom.
+      HoldCursor(ctx, false);
+      if (!room) ClearWorkArea(ctx);
+    }
+  }
+  return RoutineResult::Completed;
+}
+
+}  // namespace ombi

@@ -1,0 +1,58 @@
+#pragma once
+// The plan the missing-letter kinds share (VOYELLES and CONSONNES, PREMIERE
+// LETTRE, PREM/DERN LETTRES): each block is written with some letters shown
+// as "_" (holes), then the student fills the holes of that block; the next
+// block goes on below.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/answer/TakeLetterFields.h"
+#include "shared/engine/ExerciseRoutine.h"
+#include "shared/text/WriteTokens.h"
+
+namespace ombi {
+
+struct Context;
+
+// The holes of one block, in the order of writing: what each expects and
+// where its first character was written.
+struct HoleTable {
+  std::vector<std::string> expected;
+  std::vector<FieldPlace> places;
+
+  int Count() const { return static_cast<int>(expected.size()); }
+  // A new hole at the cursor of the work window, expecting text.
+  void Open(Context& ctx, std::string text = {});
+  // One more character for the last hole.
+  void Append(char c) { expected.back() += c; }
+};
+
+// Which words a kind may choose: every word of at least minLength
+// characters, or with minLength 0 or less the words of the block's list
+// written in the exercise's lines.
+struct WordChoice {
+  int minLength = 0;
+  bool Allows(const Context& ctx, std::string_view w, int block) const;
+};
+
+// With a minimum length of 0 or less, reads the word lists written in the
+// exercise's lines (after its parameter lines) into the candidate lists.
+void ReadChoiceLists(Context& ctx, const WordChoice& choice);
+
+// The kinds that hide a word's first or last characters (J, N) choose only
+// words of two characters or more that do not begin with a punctuation mark
+// and can be typed back, and no more once the block has 199 holes.
+constexpr int kEndsHolesLimit = 199;
+bool IsEndsCandidate(std::string_view w);
+
+// Writes one token at the cursor: as it is, or as a chosen word with its holes
+// added to the table and the results raised.
+using HoleWriter = std::function<void(const TokenAt& t, int block, HoleTable& holes)>;
+
+// Writes each block with the writer and takes its letter fields in the given
+// mode. A block taller than the work window goes a screenful at a time.
+RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write);
+
+}  // namespace ombi

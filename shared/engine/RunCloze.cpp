@@ -1,0 +1,24 @@
+// E: LACUNAIRE 1 and 2. The gaps are every word of a minimum length, or the
+// words of the lists written in the exercise's lines.
+#include "shared/Context.h"
+#include "shared/engine/CandidateWords.h"
+#include "shared/engine/ClozeVariants.h"
+#include "shared/engine/ExerciseLines.h"
+#include "shared/engine/KindRoutines.h"
+
+namespace ombi {
+
+RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace) {
+  const int minLength = ReadNumberLine(ctx);
+  const std::string& flag = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
+  const char variant = flag.empty() ? ' ' : flag[0];
+  ++ctx.lesson.lineCursor;
+  if (minLength >= 1)
+    CollectCandidates(ctx, minLength);
+  else
+    ReadPresetLists(ctx);
+  if (variant == 'O') return RunNumberedCloze(ctx, counts);
+  return RunTypedCloze(ctx, counts, variant == 'N');
+}
+
+}  // namespace ombi

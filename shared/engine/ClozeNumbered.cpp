@@ -242,6 +242,8 @@ class NumberedCloze {
         }
         if (asked) DrawPortion(false);
       }
+      // A click can skip gaps: the portion is solved only when all are right.
+      for (const NumberGap& each : gaps_) done = done && each.Right();
     }
     return true;
   }

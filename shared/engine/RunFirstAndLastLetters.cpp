@@ -1,11 +1,13 @@
 // N: PREM/DERN LETTRES. The first and the last character of each chosen word
-// are two holes of one character each.
+// are two holes of one character each. A hole shows what its field will
+// show: "_" for a letter, any other character as it is (the ' of l').
 #include <string>
 
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MissingLetters.h"
+#include "shared/text/LetterMasks.h"
 
 namespace ombi {
 

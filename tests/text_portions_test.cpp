@@ -130,6 +130,25 @@ TEST(TextTakeScreenfulPart, TakesWhatShowBlockDrawsAboveRow20) {
   });
 }
 
+TEST(TextTakeScreenfulPart, ASentenceThatWouldPutTheCursorOnRow20DoesNotFit) {
+  RunText([](Context& ctx) {
+    Dictionary& d = ctx.text.table.dictionary;
+    const std::string words = std::string(20, 'a') + " " + std::string(20, 'b') + " " +
+                              std::string(20, 'c') + " ";
+    // 76 columns: the blank after the full stop leaves the cursor in column 78.
+    const TextBlock fits = Block(d, {words + std::string(12, 'd') + "."});
+    // 77 columns: the blank after it would end in the last column and wrap.
+    const TextBlock wraps = Block(d, {words + std::string(13, 'd') + "."});
+    ctx.Scr().GotoXY(1, 19);
+    EXPECT_EQ(SentencesThatFit(ctx, fits), 1);
+    EXPECT_EQ(SentencesThatFit(ctx, wraps), 0);
+    ShowBlock(ctx, fits, 19, 1, 0);
+    EXPECT_EQ(ctx.Scr().WhereY(), 19);
+    ShowBlock(ctx, wraps, 19, 1, 0);
+    EXPECT_EQ(ctx.Scr().WhereY(), 20);
+  });
+}
+
 TEST(TextNextWrapVariant, TriesEveryCombinationOfLineEndsInsideWords) {
   RunText([](Context& ctx) {
     std::string v;

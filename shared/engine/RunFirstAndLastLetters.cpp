@@ -14,21 +14,22 @@ namespace ombi {
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const WordChoice choice{ReadNumberLine(ctx)};
   ReadChoiceLists(ctx, choice);
-  return RunMissingLetters(ctx, FieldMode::kAny,
-                           [&](const TokenAt& t, int block, HoleTable& holes) {
-                             TextScreen& scr = ctx.Scr();
-                             if (!IsEndsCandidate(t.w) || !choice.Allows(ctx, t.w, block) ||
-                                 holes.Count() >= kEndsHolesLimit) {
-                               scr.Write(t.w);
-                               return;
-                             }
-                             counts.Add(2, 2);
-                             holes.Open(ctx, std::string(1, t.w.front()));
-                             scr.Write('_');
-                             scr.Write(t.w.substr(1, t.w.size() - 2));
-                             holes.Open(ctx, std::string(1, t.w.back()));
-                             scr.Write('_');
-                           });
+  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
+    TextScreen& scr = ctx.Scr();
+    if (!IsEndsCandidate(t.w) || !choice.Allows(ctx, t.w, block) ||
+        holes.Count() >= kEndsHolesLimit) {
+      scr.Write(t.w);
+      return;
+    }
+    counts.Add(2, 2);
+    const std::string first(1, t.w.front()), last(1, t.w.back());
+    holes.Open(ctx, first);
+    scr.Write(MaskLetters(first));
+    scr.Write(t.w.substr(1, t.w.size() - 2));
+    holes.Open(ctx, last);
+    scr.Write(MaskLetters(last));
+  };
+  return RunMissingLetters(ctx, FieldMode::kAny, write);
 }
 
 }  // namespace ombi

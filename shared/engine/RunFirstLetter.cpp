@@ -1,5 +1,7 @@
 // J: PREMIERE LETTRE. Each chosen word keeps its first character; the rest of
 // it is one hole, its letters shown as "_" and its other characters in view.
+#include <string>
+
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
@@ -11,20 +13,20 @@ namespace ombi {
 RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const WordChoice choice{ReadNumberLine(ctx)};
   ReadChoiceLists(ctx, choice);
-  return RunMissingLetters(ctx, FieldMode::kAny,
-                           [&](const TokenAt& t, int block, HoleTable& holes) {
-                             TextScreen& scr = ctx.Scr();
-                             if (!IsEndsCandidate(t.w) || !choice.Allows(ctx, t.w, block) ||
-                                 holes.Count() >= kEndsHolesLimit) {
-                               scr.Write(t.w);
-                               return;
-                             }
-                             scr.Write(t.w[0]);
-                             holes.Open(ctx, std::string(t.w.substr(1)));
-                             const int rest = static_cast<int>(t.w.size()) - 1;
-                             counts.Add(rest, rest);
-                             scr.Write(MaskLetters(t.w.substr(1)));
-                           });
+  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
+    TextScreen& scr = ctx.Scr();
+    if (!IsEndsCandidate(t.w) || !choice.Allows(ctx, t.w, block) ||
+        holes.Count() >= kEndsHolesLimit) {
+      scr.Write(t.w);
+      return;
+    }
+    const std::string_view rest = t.w.substr(1);
+    scr.Write(t.w[0]);
+    holes.Open(ctx, std::string(rest));
+    counts.Add(static_cast<int>(rest.size()), static_cast<int>(rest.size()));
+    scr.Write(MaskLetters(rest));
+  };
+  return RunMissingLetters(ctx, FieldMode::kAny, write);
 }
 
 }  // namespace ombi

@@ -30,7 +30,7 @@ RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPla
   const FieldMode mode = hideClass == 'O'   ? FieldMode::kVowels
                          : hideClass == 'N' ? FieldMode::kConsonants
                                             : FieldMode::kAny;  // no holes: never used
-  return RunMissingLetters(ctx, mode, [&](const TokenAt& t, int block, HoleTable& holes) {
+  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
     if (!choice.Allows(ctx, t.w, block) || holes.Count() >= kHolesBeforeLastWord) {
       scr.Write(t.w);
@@ -50,7 +50,8 @@ RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPla
       counts.Add(1, 1);
       scr.Write('_');
     }
-  });
+  };
+  return RunMissingLetters(ctx, mode, write);
 }
 
 }  // namespace ombi

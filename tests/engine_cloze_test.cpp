@@ -8,7 +8,7 @@
 
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "tests/answer_test_support.h"
+#include "tests/support/AnswerField.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {

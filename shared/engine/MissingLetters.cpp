@@ -9,7 +9,6 @@
 #include "shared/text/CharClasses.h"
 #include "shared/text/LetterMasks.h"
 #include "shared/text/Portions.h"
-#include "shared/text/WordLookups.h"
 
 namespace ombi {
 
@@ -18,15 +17,10 @@ void HoleTable::Open(Context& ctx, std::string text) {
   places.push_back({ctx.Scr().WhereX(), ctx.Scr().WhereY()});
 }
 
-bool WordChoice::Allows(const Context& ctx, std::string_view w, int block) const {
-  if (static_cast<int>(w.size()) < minLength) return false;
-  return minLength > 0 || IsInWordList(ctx.engine.candidates.All(), w, block);
-}
-
-void ReadChoiceLists(Context& ctx, const WordChoice& choice) {
+void ReadChoiceLists(Context& ctx, int minLength) {
   // A negative length asks for the lists as 0 does: without them the lists
   // of an earlier exercise would decide.
-  if (choice.minLength <= 0) ReadPresetLists(ctx);
+  if (minLength <= 0) ReadPresetLists(ctx);
 }
 
 bool IsEndsCandidate(std::string_view w) {

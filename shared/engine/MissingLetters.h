@@ -29,17 +29,10 @@ struct HoleTable {
   void Append(char c) { expected.back() += c; }
 };
 
-// Which words a kind may choose: every word of at least minLength
-// characters, or with minLength 0 or less the words of the block's list
-// written in the exercise's lines.
-struct WordChoice {
-  int minLength = 0;
-  bool Allows(const Context& ctx, std::string_view w, int block) const;
-};
-
 // With a minimum length of 0 or less, reads the word lists written in the
-// exercise's lines (after its parameter lines) into the candidate lists.
-void ReadChoiceLists(Context& ctx, const WordChoice& choice);
+// exercise's lines (after its parameter lines) into the candidate lists, from
+// which IsChosenToken then chooses.
+void ReadChoiceLists(Context& ctx, int minLength);
 
 // The kinds that hide a word's first or last characters (J, N) choose only
 // words of two characters or more that do not begin with a punctuation mark

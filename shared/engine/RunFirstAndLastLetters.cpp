@@ -6,17 +6,18 @@
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/LetterMasks.h"
 
 namespace ombi {
 
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const WordChoice choice{ReadNumberLine(ctx)};
-  ReadChoiceLists(ctx, choice);
+  const int minLength = ReadNumberLine(ctx);
+  ReadChoiceLists(ctx, minLength);
   const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!IsEndsCandidate(t.w) || !choice.Allows(ctx, t.w, block) ||
+    if (!IsEndsCandidate(t.w) || !IsChosenToken(ctx, t.w, block, minLength) ||
         holes.Count() >= kEndsHolesLimit) {
       scr.Write(t.w);
       return;

@@ -11,6 +11,7 @@
 #include "shared/engine/MaskedWorkingText.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CharClasses.h"
+#include "shared/text/LetterMasks.h"
 #include "shared/text/Spacing.h"
 #include "shared/text/WriteWord.h"
 
@@ -21,13 +22,6 @@ namespace {
 bool ReadYesLine(Context& ctx) {
   const std::string& l = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
   return !l.empty() && l[0] == 'O';
-}
-
-std::string Silhouette(const std::string& w) {
-  std::string s = w;
-  for (char& c : s)
-    if (Vowels.Has(c) || Consonants.Has(c) || YLetters.Has(c)) c = '_';
-  return s;
 }
 
 // One turn's drawing. With dashes, the blank after a word not yet found is
@@ -70,7 +64,7 @@ RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace) {
       const int16_t length = static_cast<int16_t>(w.size());
       counts.itemCount += length;
       if (!echo) counts.timeAllowance += length;
-      return Silhouette(w);
+      return MaskLetters(w);
     });
     BlockPlace place;
     if (!PlaceBlock(ctx, b, kLastTextRow, place)) return ExerciseImpossible(ctx);

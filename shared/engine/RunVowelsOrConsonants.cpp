@@ -6,6 +6,7 @@
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/CharClasses.h"
 
@@ -23,16 +24,16 @@ bool Hidden(char c, int position, char hideClass) {
 }  // namespace
 
 RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const WordChoice choice{ReadNumberLine(ctx)};
+  const int minLength = ReadNumberLine(ctx);
   const std::string& line = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
   const char hideClass = line.empty() ? ' ' : line[0];
-  ReadChoiceLists(ctx, choice);
+  ReadChoiceLists(ctx, minLength);
   const FieldMode mode = hideClass == 'O'   ? FieldMode::kVowels
                          : hideClass == 'N' ? FieldMode::kConsonants
                                             : FieldMode::kAny;  // no holes: never used
   const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!choice.Allows(ctx, t.w, block) || holes.Count() >= kHolesBeforeLastWord) {
+    if (!IsChosenToken(ctx, t.w, block, minLength) || holes.Count() >= kHolesBeforeLastWord) {
       scr.Write(t.w);
       return;
     }

@@ -40,9 +40,15 @@ std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
 }
 
 // One exercise of each kind and variant on one sentence.
-const std::vector<std::string> kEyes = {"[Les yeux]", "Le pays a des yeux.", "*", "&I", "1", "O",
-                                        "&I",         "1",                   "N", "&J", "2",  "&N",
-                                        "2",          "&I",                  "1", "X",  "&Z"};
+const std::vector<std::string> kEyes = {"[Les yeux]", "Le pays a des yeux.",
+                                        "*",          "&I",
+                                        "1",          "O",
+                                        "&I",         "1",
+                                        "N",          "&J",
+                                        "2",          "&N",
+                                        "2",          "&I",
+                                        "1",          "X",
+                                        "&Z"};
 constexpr int kTitleRow = 3, kTextRow = 4;
 
 // The text with its holes on the first screen, and the results.
@@ -72,9 +78,9 @@ TEST_P(HoleDisplay, TheTextWithItsHolesThenEscape) {
 // Y is a consonant at the start of a word and a vowel inside it.
 INSTANTIATE_TEST_SUITE_P(
     MissingLetters, HoleDisplay,
-    ::testing::Values(HoleCase{1, "L_ p__s _ d_s y__x.", 7},   // e, ay, a, e, eu
-                      HoleCase{2, "_e _ay_ a _e_ _eu_.", 7},   // L, p, s, d, s, y, x
-                      HoleCase{3, "L_ p___ a d__ y___.", 9},   // e, ays, es, eux
+    ::testing::Values(HoleCase{1, "L_ p__s _ d_s y__x.", 7},    // e, ay, a, e, eu
+                      HoleCase{2, "_e _ay_ a _e_ _eu_.", 7},    // L, p, s, d, s, y, x
+                      HoleCase{3, "L_ p___ a d__ y___.", 9},    // e, ays, es, eux
                       HoleCase{4, "__ _ay_ a _e_ _eu_.", 8}));  // two holes a word
 
 TEST(VowelsOrConsonants, EveryHoleFilledThenEnterEndsTheExercise) {
@@ -112,8 +118,17 @@ TEST(VowelsOrConsonants, AnotherClassHidesNothingAndEndsAtOnce) {
 TEST(VowelsOrConsonants, OneLetterWordsAndAccentedVowels) {
   const std::vector<std::string> lesson = {
       Cp("Il y a à boire en été."), "*", "&I", "1", "O", "&I", "1", "N", "&Z"};
-  auto vowels = Keyboard(Script().Snap("start").Type("I").Type("a").Type("à").Type("oi").Type("e")
-                             .Type("e").Type("é").Type("é").Key("Enter"));
+  auto vowels = Keyboard(Script()
+                             .Snap("start")
+                             .Type("I")
+                             .Type("a")
+                             .Type("à")
+                             .Type("oi")
+                             .Type("e")
+                             .Type("e")
+                             .Type("é")
+                             .Type("é")
+                             .Key("Enter"));
   const RoutineRun v = RunRoutine(*vowels, lesson, 1);
   ASSERT_TRUE(v.returned) << vowels->Report();
   EXPECT_EQ(v.result, RoutineResult::Completed);
@@ -126,10 +141,9 @@ TEST(VowelsOrConsonants, OneLetterWordsAndAccentedVowels) {
 }
 
 TEST(FirstLetter, KeepsTheFirstCharacterAndDigitsStayInView) {
-  auto p = Keyboard(Script().Snap("start").Type("aison").Type("uvre").Key("Right").Type("h")
-                        .Key("Enter"));
-  const RoutineRun run =
-      RunRoutine(*p, {Cp("La maison ouvre à 12h30."), "*", "&J", "5", "&Z"});
+  auto p = Keyboard(
+      Script().Snap("start").Type("aison").Type("uvre").Key("Right").Type("h").Key("Enter"));
+  const RoutineRun run = RunRoutine(*p, {Cp("La maison ouvre à 12h30."), "*", "&J", "5", "&Z"});
   ASSERT_TRUE(run.returned) << p->Report();
   EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), " La m_____ o____ à 12_30.");
   EXPECT_EQ(run.counts.itemCount, 5 + 4 + 4);
@@ -179,10 +193,14 @@ TEST(FirstAndLastLetters, HelpRevealsTheLetterAtTheCursorAndCountsIt) {
   EXPECT_EQ(SnapshotOf(*p, "helped").Text(2, 3, 2), "L_");
 }
 
-const std::vector<std::string> kThreeBlocks = {
-    "[Un]", "Le chat dort.", "[Deux]", "Le chien court.", "[Trois]", "Le chat court.", "*",
-    "&J",   "0",             "chat",   "*",               "chien",   "*",              "*",
-    "&Z"};
+const std::vector<std::string> kThreeBlocks = {"[Un]",    "Le chat dort.",
+                                               "[Deux]",  "Le chien court.",
+                                               "[Trois]", "Le chat court.",
+                                               "*",       "&J",
+                                               "0",       "chat",
+                                               "*",       "chien",
+                                               "*",       "*",
+                                               "&Z"};
 
 TEST(FirstLetter, PresetListsAndEachBlockBelowThePreviousAfterEnter) {
   Script s;
@@ -281,7 +299,8 @@ TEST(FirstLetter, TheHoleLimitStartsAgainWithEachBlock) {
 }
 
 TEST(FirstLetter, ABlockTallerThanTheWindowGoesAScreenfulAtATime) {
-  std::vector<std::string> lesson(20, "Le chat dort sur le lit de la maison avec son ami le vieux chien gris.");
+  std::vector<std::string> lesson(
+      20, "Le chat dort sur le lit de la maison avec son ami le vieux chien gris.");
   for (const char* l : {"*", "&J", "0", "chat", "*", "*", "&Z"}) lesson.push_back(l);
   Script s;
   for (int i = 0; i < 19; ++i) s.Type("hat");

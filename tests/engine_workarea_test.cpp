@@ -50,9 +50,9 @@ TEST(WorkAreaRoom, ATitleWithoutRoomForItsFirstSentenceGoesToTheTop) {
     TextScreen& s = ctx.Scr();
     Dictionary& d = ctx.text.table.dictionary;
     const TextBlock shortOne = OneSentence(d, "Il pleut.");
-    const TextBlock longOne = OneSentence(d, std::string(60, 'a').substr(0, 20) + " " +
-                                                  std::string(20, 'b') + " " + std::string(20, 'c') +
-                                                  " " + std::string(20, 'd') + ".");
+    const TextBlock longOne =
+        OneSentence(d, std::string(60, 'a').substr(0, 20) + " " + std::string(20, 'b') + " " +
+                           std::string(20, 'c') + " " + std::string(20, 'd') + ".");
     s.GotoXY(1, 1);
     s.Write("avant");
     s.GotoXY(1, 19);

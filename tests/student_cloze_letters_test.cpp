@@ -24,8 +24,16 @@ class ClozeAndLetters : public support::TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     support::WriteLessonLines("CHAT.OMD", {"[Le chat]", "Le chat dort sur le lit. Le chien aboie.",
-                                           "*", "&E", "4", "O", "&E", "4", "N", "&I", "1", "O",
-                                           "&I", "1", "N", "&J", "4", "&N", "4", "&Z", "fin"});
+                                           "*",         "&E",
+                                           "4",         "O",
+                                           "&E",        "4",
+                                           "N",         "&I",
+                                           "1",         "O",
+                                           "&I",        "1",
+                                           "N",         "&J",
+                                           "4",         "&N",
+                                           "4",         "&Z",
+                                           "fin"});
   }
 
   static std::unique_ptr<ScriptedPlatform> Ombi(Script script) {
@@ -94,8 +102,8 @@ TEST_F(ClozeAndLetters, ThePickerPlaysEachMissingLetterKind) {
   Script s = NewStudent();
   s.Type("e").Key("Down").Key("Down").Key("Enter").Snap("i1");
   for (const char* hole : {"e", "a", "o", "u", "e", "i", "e", "ie", "a", "oie"}) s.Type(hole);
-  s.Key("Enter").Key("Enter");                  // I1 done, then its [ENTREE]
-  s.Key("Enter").Snap("i2").Key("Esc");         // I2 abandoned: no [ENTREE]
+  s.Key("Enter").Key("Enter");           // I1 done, then its [ENTREE]
+  s.Key("Enter").Snap("i2").Key("Esc");  // I2 abandoned: no [ENTREE]
   s.Key("Enter").Snap("j").Key("F1").Type("at").Type("ort").Type("hien").Type("boie");
   s.Key("Enter").Key("Enter");
   s.Key("Enter").Snap("n");

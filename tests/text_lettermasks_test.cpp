@@ -13,12 +13,10 @@ TEST(TextMaskLetters, LettersBecomeBlanksToFillAndEverythingElseStays) {
     const char* word;
     const char* masked;
   } cases[] = {
-      {"chat", "____"},
-      {"aujourd'hui", "_______'___"},
-      {"12h30", "12_30"},
-      {"été", "___"},     // accented vowels are letters
-      {"Ça", "Ç_"},       // Ç is not among the letters
-      {"yeux", "____"},   // y is a letter too
+      {"chat", "____"},   {"aujourd'hui", "_______'___"},
+      {"12h30", "12_30"}, {"été", "___"},  // accented vowels are letters
+      {"Ça", "Ç_"},                        // Ç is not among the letters
+      {"yeux", "____"},                    // y is a letter too
       {"?!", "?!"},
   };
   for (const auto& c : cases) EXPECT_EQ(MaskLetters(Cp(c.word)), Cp(c.masked)) << c.word;

@@ -133,8 +133,8 @@ TEST(TextTakeScreenfulPart, TakesWhatShowBlockDrawsAboveRow20) {
 TEST(TextTakeScreenfulPart, ASentenceThatWouldPutTheCursorOnRow20DoesNotFit) {
   RunText([](Context& ctx) {
     Dictionary& d = ctx.text.table.dictionary;
-    const std::string words = std::string(20, 'a') + " " + std::string(20, 'b') + " " +
-                              std::string(20, 'c') + " ";
+    const std::string words =
+        std::string(20, 'a') + " " + std::string(20, 'b') + " " + std::string(20, 'c') + " ";
     // 76 columns: the blank after the full stop leaves the cursor in column 78.
     const TextBlock fits = Block(d, {words + std::string(12, 'd') + "."});
     // 77 columns: the blank after it would end in the last column and wrap.

@@ -3,7 +3,7 @@ BUILD ?= build
 SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run edit tutor test check clean
+.PHONY: all setup build run edit tutor test check bench clean
 
 all: build
 
@@ -40,6 +40,17 @@ check: setup $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks, in one run (not part of the tests): terminal bytes of the
+# first screens, the text path and LECTURE on a terminal, bytes per change,
+# and the idle cost beside a minimal curses peer (SECS seconds a measure).
+bench: build
+	@sh bench/setup.sh
+	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
+	$(BUILD)/bench_frame_bytes
+	$(BUILD)/bench_text_layout
+	$(BUILD)/bench_terminal_output
+	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

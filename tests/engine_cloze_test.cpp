@@ -488,5 +488,26 @@ TEST(TypedCloze, WithTheMouseAClickOnAnotherGapMovesTheFieldThere) {
   EXPECT_EQ(TrimRight(p.Current().Row(kTypedTextRow)), " Le chat dort sur le lit. Le chien aboie.");
 }
 
+TEST(ClozeWithoutGaps, ATextWithoutAWordLongEnoughRunsThroughWithNoItem) {
+  for (const char* flag : {"O", "N"}) {
+    SCOPED_TRACE(flag);
+    auto p = Keyboard(Script());
+    const RoutineRun run = RunRoutine(*p, {"Le chat dort.", "*", "&E", "30", flag, "&Z"});
+    ASSERT_TRUE(run.returned) << p->Report();
+    EXPECT_EQ(run.result, RoutineResult::Completed);
+    EXPECT_EQ(run.counts.itemCount, 0);
+    EXPECT_TRUE(p->Current().Contains("Le chat dort."));
+  }
+}
+
+TEST(TypedCloze, ANegativeMinimumLengthReadsTheLists) {
+  auto p = Keyboard(Script().Snap("start").Type("chien"));
+  const RoutineRun run =
+      RunRoutine(*p, {"Le chat et le chien.", "*", "&E", "-2", "N", "chien", "*", "*", "&Z"});
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), " Le chat et le _____.");
+}
+
 }  // namespace
 }  // namespace ombi

@@ -140,6 +140,51 @@ TEST(VowelsOrConsonants, OneLetterWordsAndAccentedVowels) {
   EXPECT_EQ(TrimRight(SnapshotOf(*consonants, "start").Row(3)), " I_ _ a à _oi_e e_ é_é.");
 }
 
+TEST(VowelsOrConsonants, AYBetweenVowelsIsAVowel) {
+  const std::vector<std::string> lesson = {"Il va payer.", "*", "&I", "1", "O",
+                                           "&I",           "1", "N",  "&Z"};
+  auto vowels = Keyboard(Script().Snap("start").Type("I").Type("a").Type("aye").Key("Enter"));
+  const RoutineRun v = RunRoutine(*vowels, lesson, 1);
+  ASSERT_TRUE(v.returned) << vowels->Report();
+  EXPECT_EQ(v.result, RoutineResult::Completed);
+  EXPECT_EQ(TrimRight(SnapshotOf(*vowels, "start").Row(3)), " _l v_ p___r.");
+  EXPECT_EQ(v.counts.itemCount, 5);
+  auto consonants = Keyboard(Script().Snap("start").Key("Esc"));
+  RunRoutine(*consonants, lesson, 2);
+  EXPECT_EQ(TrimRight(SnapshotOf(*consonants, "start").Row(3)), " I_ _a _aye_.");
+}
+
+TEST(VowelsOrConsonants, WithTheMouseAClickOnAnotherHoleTakesItNext) {
+  const uint8_t inverse = Attr(kRoleInverse);
+  // "L_ p__s _ d_s y__x.": a click on the hole of "yeux" (columns 17 and 18).
+  Script s;
+  s.Click(18, kTextRow).Snap("moved").Type("eu").Snap("after");
+  s.Type("e").Type("ay").Type("a").Type("e").Key("Enter");
+  ScriptedPlatform p{std::move(s)};
+  const RoutineRun run = RunRoutine(p, kEyes, 1);
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_TRUE(AllAttr(SnapshotOf(p, "moved"), 17, kTextRow, 2, inverse));
+  EXPECT_TRUE(AllAttr(SnapshotOf(p, "after"), 3, kTextRow, 1, inverse));  // the next pass
+  EXPECT_EQ(TrimRight(p.Current().Row(kTextRow)), " Le pays a des yeux.");
+}
+
+TEST(FirstLetter, AMinimumLengthThatIsNoNumberReadsTheLists) {
+  auto p = Keyboard(Script().Snap("start").Type("hat").Key("Enter"));
+  const RoutineRun run =
+      RunRoutine(*p, {"Le chat et le chien.", "*", "&J", "x", "chat", "*", "*", "&Z"});
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), " Le c___ et le chien.");
+  EXPECT_EQ(run.counts.itemCount, 3);
+}
+
+TEST(FirstAndLastLetters, ANegativeMinimumLengthReadsTheListsAsZeroDoes) {
+  auto p = Keyboard(Script().Snap("start").Key("Esc"));
+  RunRoutine(*p, {"Le chat et le chien.", "*", "&N", "-2", "chien", "*", "*", "&Z"});
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), " Le chat et le _hie_.");
+}
+
 TEST(FirstLetter, KeepsTheFirstCharacterAndDigitsStayInView) {
   auto p = Keyboard(
       Script().Snap("start").Type("aison").Type("uvre").Key("Right").Type("h").Key("Enter"));

@@ -488,6 +488,36 @@ TEST(TypedCloze, WithTheMouseAClickOnAnotherGapMovesTheFieldThere) {
   EXPECT_EQ(TrimRight(p.Current().Row(kTypedTextRow)), " Le chat dort sur le lit. Le chien aboie.");
 }
 
+TEST(NumberedCloze, LeftAtTheStartOfAFieldGoesBackToTheNearestGapNotRight) {
+  const Roles roles = DefaultRoles();
+  Script s;
+  s.Type("3").Key("Enter").Type("4").Key("Enter").Key("Left").Snap("back");
+  s.Type("02").Type("3").Key("Enter").Type("1").Key("Enter");
+  auto p = Keyboard(std::move(s));
+  const RoutineRun run = RunRoutine(*p, kCat, 1);
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  // Gap 2 (dort) is right: Left from gap 3 skips it and lands on gap 1.
+  const Snapshot& back = SnapshotOf(*p, "back");
+  EXPECT_TRUE(AllAttr(back, kGap1, kTextRow, 2, roles.inverse));
+  EXPECT_EQ(TrimRight(back.Row(kTextRow)), " Le  3 dort sur le lit. Le __ __.");
+}
+
+TEST(TypedCloze, LeftAtTheStartOfAFieldGoesBackToTheNearestGapNotRight) {
+  const Roles roles = DefaultRoles();
+  Script s;
+  s.Type("chat").Key("Left").Snap("back").Key("Right").Key("Right").Key("Right").Key("Right");
+  s.Type("dort").Type("chien").Type("aboie");
+  auto p = Keyboard(std::move(s));
+  const RoutineRun run = RunRoutine(*p, kCat, 2);
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  // Nothing is committed before Enter or the last gap: gap 1 is not right yet.
+  const Snapshot& back = SnapshotOf(*p, "back");
+  EXPECT_TRUE(AllAttr(back, 5, kTypedTextRow, 4, roles.inverse));
+  EXPECT_EQ(back.Text(5, kTypedTextRow, 4), "chat");
+}
+
 TEST(ClozeWithoutGaps, ATextWithoutAWordLongEnoughRunsThroughWithNoItem) {
   for (const char* flag : {"O", "N"}) {
     SCOPED_TRACE(flag);

@@ -77,6 +77,20 @@ TEST(TextSetCodedLetter, RightGuessGivesTheTextsOwnLetter) {
   EXPECT_EQ(Cp850ToUtf8(t.work.rows[1].words[1]), "☺x☺");
 }
 
+TEST(TextSetCodedLetter, ACharacterOfTheTextThatIsASymbolStays) {
+  WordTable t;
+  Fill(t, {"Ótre ."});  // Ó (224) is a code symbol, and FoldKey leaves it
+  t.work2 = t.work;
+  t.work2.rows[1].words[1] = Cp("ÓÓ\x02\x03");  // t was coded as Ó, r and e as 2 and 3
+  t.work = t.work2;
+  SetCodedLetter(t, 1, 'x', '\xE0');
+  EXPECT_EQ(Cp850ToUtf8(t.work.rows[1].words[1]), "Óx☻♥");
+  SetCodedLetter(t, 1, 't', '\xE0');
+  EXPECT_EQ(Cp850ToUtf8(t.work.rows[1].words[1]), "Ót☻♥");
+  SetCodedLetter(t, 1, '_', '\xE0');
+  EXPECT_EQ(Cp850ToUtf8(t.work.rows[1].words[1]), "ÓÓ☻♥");
+}
+
 template <typename F>
 void RunText(F body) {
   ScriptedPlatform p{Script()};

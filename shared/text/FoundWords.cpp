@@ -80,7 +80,8 @@ void SetCodedLetter(WordTable& table, int block, char guess, char symbol) {
                                     ? dict.Word(b.sentences[r].codes[j])
                                     : std::string();
       for (size_t k = 0; k < code.size() && k < out.words[j].size(); ++k) {
-        if (code[k] != symbol) continue;
+        // A character of the text that happens to be a symbol was never coded.
+        if (code[k] != symbol || (k < real.size() && real[k] == symbol)) continue;
         if (guess == '_') {
           out.words[j][k] = symbol;
         } else if (k < real.size() &&

@@ -19,7 +19,8 @@ std::string RevealFoundWords(const WordTable& table, int block, WordList typed, 
 // Writes a guess for a code symbol into the working text (table.work) at every
 // place where the coded copy (table.work2) holds the symbol: the block's own
 // letter when the guess is right but for case and accents, else the guess.
-// The guess "_" puts the symbol back.
+// The guess "_" puts the symbol back. A place where the block itself has the
+// symbol's character was not coded and keeps it.
 void SetCodedLetter(WordTable& table, int block, char guess, char symbol);
 
 }  // namespace ombi

@@ -69,5 +69,31 @@ TEST_F(MaskedKinds, SilhouetteThroughCommencerScoresHelpAndTime) {
   EXPECT_EQ(slot.time, 12);
 }
 
+
+TEST_F(MaskedKinds, DecodingByWordsFromTheExercisePicker) {
+  support::WriteLessonLines("CHAT.OMD", {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&M",
+                                         "4", "&Z", "fin"});
+  Script s = NewStudent("paul");
+  s.Type("e").Snap("pick").Key("Enter").Snap("start").Wait(10000);
+  s.Type("chat dort bien").Key("Enter").Snap("done").Key("Enter");
+  s.Key("Esc");  // the picker comes back after the exercise
+  Leave(s);
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+  EXPECT_TRUE(SnapshotOf(*p, "pick").Contains("DECRYPTAGE 1"));
+  const Snapshot& start = SnapshotOf(*p, "start");
+  EXPECT_EQ(start.Text(24, 1, 17), " 1 \xC2\xB7 DECRYPTAGE 1");
+  EXPECT_EQ(start.Text(18, 20, 5), "A B C");
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "done").Text(2, 4, 78)), "Le chat dort. Il dort bien.");
+
+  // 16 letters, no help, 10 seconds within the 32 allowed: 1000 - 10 / 5.
+  const ResultSlot slot = SlotOf("PAUL.ELV", 1);
+  EXPECT_EQ(slot.code, "M");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.score, 998);
+  EXPECT_EQ(slot.help, 0);
+}
+
 }  // namespace
 }  // namespace ombi

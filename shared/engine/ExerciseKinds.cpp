@@ -64,7 +64,7 @@ constexpr std::array kKinds{
     ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, RunFirstLetter},
     ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, RunSilhouette},
     ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, nullptr},
-    ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, RunDecodingByWords},
     ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, RunFirstAndLastLetters},
     ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, nullptr},
     ExerciseKind{'P', L::None, kP, true, true, kScored, true, false, nullptr},

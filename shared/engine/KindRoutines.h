@@ -24,6 +24,7 @@ RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace plac
 RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // L: LETTRES MELANGEES
 // M: DECRYPTAGE 1
+RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // N: PREM/DERN LETTRES
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // O: DECRYPTAGE 2

@@ -63,12 +63,13 @@ void BuildWorkingText(Context& ctx, int block,
   }
 }
 
-bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place) {
+bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place, TextLayout layout) {
   const WordTable& t = ctx.text.table;
   const std::string& title = t.titles[block];
   const WordRows own = BlockRows(t, block);
   auto reach = [&](TextPlace from) {
-    return std::max(LastRowFrom(title, t.work, from), LastRowFrom(title, own, from));
+    const int last = LastRowFrom(title, own, from);
+    return layout == TextLayout::Block ? last : std::max(last, LastRowFrom(title, t.work, from));
   };
   // The cursor as the runner or the block before left it, in the work window.
   TextPlace from{ctx.Scr().CursorCol() - 1, ctx.Scr().CursorRow() - 2};

@@ -45,11 +45,17 @@ struct BlockPlace {
   int lastRow = 1;
 };
 
+// How the working text is laid out when drawn: by its own words (they may
+// take more room than the block's while masked), or by the block's tokens.
+enum class TextLayout { Working, Block };
+
 // The block starts at the cursor of the work window. When its title and
-// text (as the working text stands and as the block itself) would pass
-// lastRow from there, the work window is cleared and the block starts at its
-// top. False when they pass lastRow even there: the block cannot be shown.
-bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place);
+// text (with the Working layout, as the working text stands and as the
+// block itself) would pass lastRow from there, the work window is cleared
+// and the block starts at its top. False when they pass lastRow even there:
+// the block cannot be shown.
+bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place,
+                TextLayout layout = TextLayout::Working);
 
 // The work window, the cursor at the block's start, the title written.
 void WriteBlockTitle(Context& ctx, int block, const BlockPlace& place);

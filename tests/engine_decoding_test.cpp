@@ -1,0 +1,269 @@
+// DECRYPTAGE 1 and 2 on the headless platform: the secret alphabet of each
+// block, decoding by words with its key, decoding letter by letter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shared/Context.h"
+#include "shared/engine/CodedText.h"
+#include "shared/platform/Cp850.h"
+#include "shared/platform/FrameEncoder.h"
+#include "shared/platform/Glyph.h"
+#include "shared/platform/ScriptedPlatform.h"
+#include "tests/support/Scenario.h"
+#include "tests/terminal_model.h"
+
+namespace ombi {
+namespace {
+
+using support::RoutineRun;
+using support::RunRoutine;
+using support::SnapshotOf;
+using support::TrimRight;
+
+std::string Row(const Snapshot& s, int row) { return TrimRight(s.Row(row)); }
+
+// The characters of a screen row from col, as the cells hold them.
+std::string Cells(const Snapshot& s, int col, int row, int len) {
+  std::string out;
+  for (int c = col; c < col + len; ++c) out += static_cast<char>(s.Char(c, row));
+  return out;
+}
+
+TEST(CodeSymbols, EachKindHasTwentySixSymbolsInIncreasingOrder) {
+  for (CodeSymbolSet set : {CodeSymbolSet::Words, CodeSymbolSet::Letters}) {
+    const std::string s = CodeSymbols(set);
+    ASSERT_EQ(s.size(), 26u);
+    EXPECT_TRUE(std::is_sorted(s.begin(), s.end(), [](char a, char b) {
+      return static_cast<uint8_t>(a) < static_cast<uint8_t>(b);
+    }));
+    EXPECT_EQ(std::set<char>(s.begin(), s.end()).size(), 26u);
+    EXPECT_EQ(s.substr(0, 13), std::string("\x01\x02\x03\x04\x05\x06\x0B\x0C\x0E\x0F\x10\x14\x15"));
+    EXPECT_EQ(s.back(), '\xEF');
+  }
+  // Decoding by letters takes 127 in place of 225.
+  EXPECT_NE(CodeSymbols(CodeSymbolSet::Words).find('\xE1'), std::string::npos);
+  EXPECT_EQ(CodeSymbols(CodeSymbolSet::Words).find('\x7F'), std::string::npos);
+  EXPECT_EQ(CodeSymbols(CodeSymbolSet::Letters).find('\xE1'), std::string::npos);
+  EXPECT_EQ(CodeSymbols(CodeSymbolSet::Letters)[13], '\x7F');
+}
+
+TEST(CodeSymbols, EveryLetterGetsADifferentSymbolDrawnAfresh) {
+  ScriptedPlatform p{Script()};
+  std::string first, second;
+  support::RunScene(p, {}, [&](Context& ctx) {
+    const std::string symbols = CodeSymbols(CodeSymbolSet::Letters);
+    first = DrawCodeOfLetter(ctx, symbols);
+    second = DrawCodeOfLetter(ctx, symbols);
+  });
+  for (const std::string& code : {first, second}) {
+    std::string sorted = code;
+    std::sort(sorted.begin(), sorted.end(),
+              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    EXPECT_EQ(sorted, CodeSymbols(CodeSymbolSet::Letters));  // a permutation of the symbols
+  }
+  EXPECT_NE(first, second);
+}
+
+TEST(CodeSymbols, WordsAreEncodedThroughTheirFoldedLetters) {
+  std::string code;
+  for (int n = 0; n < 26; ++n) code += static_cast<char>('a' + n);  // a readable code
+  int letters = 0;
+  EXPECT_EQ(EncodeWord(Cp("Été"), code, letters), Cp("Éte"));  // É folds to nothing else
+  EXPECT_EQ(letters, 2);
+  EXPECT_EQ(EncodeWord(Cp("façon2"), code, letters), "facon2");
+  EXPECT_EQ(letters, 5);
+  EXPECT_EQ(EncodeWord(Cp("Noël"), code, letters), Cp("noël"));
+  EXPECT_EQ(letters, 3);
+}
+
+const std::vector<std::string> kCat = {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&M", "4",
+                                       "&Z"};
+
+bool IsSymbol(GlyphCode g, CodeSymbolSet set) {
+  return g < 256 && CodeSymbols(set).find(static_cast<char>(g)) != std::string::npos;
+}
+
+// Work-area column of letter n (a = 1) in the key, on the screen.
+int KeyCol(char letter) { return 2 * (letter - 'a' + 1) + 15 + 1; }
+
+TEST(DecodingByWords, FoundWordsUncoverTheirLettersAndFillTheKey) {
+  ScriptedPlatform p{
+      Script().Snap("start").Type("chat").Key("Enter").Snap("chat").Type("dort bien").Key("Enter")};
+  const RoutineRun run = RunRoutine(p, kCat);
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+
+  const Snapshot& start = SnapshotOf(p, "start");
+  EXPECT_EQ(Row(start, 3), " Le chat");
+  EXPECT_EQ(start.Text(2, 4, 3), "Le ");
+  std::set<GlyphCode> chat;
+  for (int c = 5; c <= 8; ++c) {
+    EXPECT_TRUE(IsSymbol(start.Char(c, 4), CodeSymbolSet::Words)) << c;
+    EXPECT_NE(start.Attr(c, 4), start.Attr(2, 4));  // symbols stand out
+    chat.insert(start.Char(c, 4));
+  }
+  EXPECT_EQ(chat.size(), 4u);                      // four letters, four symbols
+  EXPECT_EQ(start.Char(13, 4), start.Char(8, 4));  // the t of "dort" and of "chat"
+  EXPECT_EQ(start.Attr(13, 4), start.Attr(8, 4));
+  EXPECT_EQ(start.Text(9, 4, 1), " ");
+  EXPECT_EQ(start.Text(14, 4, 5), ". Il ");
+  // The key: both cases of the alphabet, no code known yet.
+  EXPECT_EQ(start.Text(18, 19, 51), "a b c d e f g h i j k l m n o p q r s t u v w x y z");
+  EXPECT_EQ(start.Text(18, 20, 51), "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z");
+  EXPECT_EQ(TrimRight(start.Row(21)), "");
+  EXPECT_EQ(start.Text(7, 24, 16), "MOTS DU TEXTE : ");
+
+  const Snapshot& found = SnapshotOf(p, "chat");
+  EXPECT_EQ(found.Text(2, 4, 8), "Le chat ");
+  EXPECT_EQ(found.Text(13, 4, 1), "t");  // the echo
+  EXPECT_EQ(found.Char(10, 4), start.Char(10, 4));
+  // The key holds the codes of c, h, a and t, under their letters.
+  EXPECT_EQ(found.Char(KeyCol('c'), 21), start.Char(5, 4));
+  EXPECT_EQ(found.Char(KeyCol('h'), 21), start.Char(6, 4));
+  EXPECT_EQ(found.Char(KeyCol('a'), 21), start.Char(7, 4));
+  EXPECT_EQ(found.Char(KeyCol('t'), 21), start.Char(8, 4));
+  EXPECT_EQ(found.Attr(KeyCol('t'), 21), start.Attr(8, 4));
+  EXPECT_EQ(found.Text(KeyCol('d'), 21, 1), " ");
+
+  EXPECT_EQ(Row(p.Current(), 4), " Le chat dort. Il dort bien.");
+  EXPECT_EQ(run.counts.itemCount, 16);  // one a letter encoded
+  EXPECT_EQ(run.counts.timeAllowance, 32);
+  EXPECT_EQ(run.help, 0);
+  EXPECT_TRUE(p.Tones().empty());
+}
+
+TEST(DecodingByWords, FindingAWordWithAccentsRecordsOnlyItsPlainLetters) {
+  ScriptedPlatform p{Script().Snap("start").Type("été").Key("Enter").Snap("found").Key("Esc")};
+  const RoutineRun run = RunRoutine(p, {Cp("été tête"), "*", "&M", "3", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& start = SnapshotOf(p, "start");
+  const GlyphCode e = start.Char(2, 3), t = start.Char(3, 3);
+  EXPECT_EQ(start.Char(4, 3), e);  // é and ê are written as E
+  EXPECT_EQ(start.Char(7, 3), e);
+  const Snapshot& found = SnapshotOf(p, "found");
+  EXPECT_EQ(found.Text(2, 3, 4), "été ");
+  EXPECT_EQ(found.Char(6, 3), 't');
+  EXPECT_EQ(found.Char(7, 3), e);  // ê is not é
+  EXPECT_EQ(found.Char(8, 3), 't');
+  EXPECT_EQ(found.Char(9, 3), e);  // nor is e
+  EXPECT_EQ(found.Char(KeyCol('t'), 21), t);
+  EXPECT_EQ(found.Text(KeyCol('e'), 21, 1), " ");
+  EXPECT_EQ(run.counts.itemCount, 7);
+}
+
+TEST(DecodingByWords, HelpRevealsOneLetterAndAWrongWordSoundsTheTone) {
+  ScriptedPlatform p{
+      Script().Type("chien").Key("Enter").Snap("wrong").Key("F1").Snap("helped").Key("Esc")};
+  const RoutineRun run = RunRoutine(p, kCat);
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Abandoned);
+  EXPECT_TRUE(run.escaped);
+  EXPECT_EQ(SnapshotOf(p, "wrong").Text(23, 24, 6), "chien ");
+  EXPECT_EQ(p.Tones().front().hertz, 500);
+  const std::size_t tones = p.Tones().size();
+  const Snapshot& helped = SnapshotOf(p, "helped");
+  EXPECT_EQ(helped.Text(2, 4, 4), "Le c");
+  EXPECT_TRUE(IsSymbol(helped.Char(6, 4), CodeSymbolSet::Words));
+  EXPECT_EQ(run.help, 1);
+  EXPECT_EQ(p.Tones().size(), tones);  // the help's turn sounds nothing
+}
+
+TEST(DecodingByWords, EachBlockHasAFreshCodeAndStartsBelowTheLast) {
+  ScriptedPlatform p{Script()
+                         .Snap("first")
+                         .Type("abcdefghij")
+                         .Key("Enter")
+                         .Key("Enter")
+                         .Snap("second")
+                         .Key("Esc")};
+  const RoutineRun run =
+      RunRoutine(p, {"[Un]", "abcdefghij.", "[Deux]", "abcdefghij.", "*", "&M", "3", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& first = SnapshotOf(p, "first");
+  const Snapshot& second = SnapshotOf(p, "second");
+  EXPECT_EQ(second.Text(2, 4, 11), "abcdefghij.");
+  EXPECT_EQ(second.Text(2, 5, 4), "Deux");
+  EXPECT_NE(Cells(second, 2, 6, 10), Cells(first, 2, 4, 10));
+  EXPECT_EQ(run.counts.itemCount, 20);
+}
+
+TEST(DecodingByWords, ABlockWithoutChosenWordsEndsAtOnce) {
+  ScriptedPlatform p{Script()};
+  const RoutineRun run = RunRoutine(p, {"Il pleut.", "*", "&M", "9", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(Row(p.Current(), 3), " Il pleut.");
+  EXPECT_EQ(run.counts.itemCount, 0);
+}
+
+TEST(DecodingByWords, ATextMayReachRowSeventeenButNotRowEighteen) {
+  std::vector<std::string> lesson(17, "Il pleut.");
+  lesson.insert(lesson.end(), {"*", "&M", "5", "&Z"});
+  ScriptedPlatform p{Script().Snap("start").Key("Esc")};
+  RoutineRun run = RunRoutine(p, lesson);
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Abandoned);
+  const Snapshot& start = SnapshotOf(p, "start");
+  EXPECT_EQ(start.Text(2, 19, 3), "Il ");  // work-area row 17: the text, not the key
+  EXPECT_TRUE(IsSymbol(start.Char(5, 19), CodeSymbolSet::Words));
+  EXPECT_EQ(TrimRight(start.Text(11, 19, 69)), "");
+  EXPECT_EQ(start.Text(18, 20, 5), "A B C");
+
+  lesson.insert(lesson.begin(), "Il pleut.");
+  ScriptedPlatform q{Script()};
+  run = RunRoutine(q, lesson);
+  ASSERT_TRUE(run.returned) << q.Report();
+  EXPECT_EQ(run.result, RoutineResult::Impossible);
+  EXPECT_TRUE(q.Current().Contains("Exercice impossible ..."));
+  EXPECT_FALSE(run.escaped);
+}
+
+// The screen of a snapshot through the terminal's output, on a model
+// terminal: every code symbol must show as the PC's picture, never as a
+// control byte (the model fails on those).
+void ExpectSymbolsShowAsPictures(const Snapshot& s, CodeSymbolSet set, int textRow) {
+  TextScreen screen;
+  for (int r = 1; r <= kScreenRows; ++r)
+    for (int c = 1; c <= kScreenCols; ++c) screen.PutCell(c, r, Cell{s.Char(c, r), s.Attr(c, r)});
+  TerminalLayout layout;
+  TerminalView view;
+  termmodel::TerminalModel model(kScreenCols, kScreenRows);
+  model.Apply(EncodeFrame(screen, layout, view).bytes);
+  EXPECT_EQ(model.Differs(screen.Cells()), "");
+  std::set<GlyphCode> pictures;
+  for (int c = 2; c <= 79; ++c) {
+    const GlyphCode g = s.Char(c, textRow);
+    if (!IsSymbol(g, set)) continue;
+    EXPECT_EQ(model.At(c, textRow).ch, GlyphToUnicode(g));
+    if (g < 32 || g == 127) {
+      EXPECT_GE(model.At(c, textRow).ch, 0x80u) << g;
+      pictures.insert(g);
+    }
+  }
+  EXPECT_FALSE(pictures.empty());
+}
+
+// All 26 letters: every symbol of the code shows in the text.
+const char* const kPangram = "Portez ce vieux whisky au juge blond qui fume.";
+
+TEST(DecodingGlyphs, TheDecodingByWordsScreenShowsThePictures) {
+  ScriptedPlatform p{Script().Snap("start").Key("Esc")};
+  const RoutineRun run = RunRoutine(p, {kPangram, "*", "&M", "1", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& start = SnapshotOf(p, "start");
+  std::set<GlyphCode> shown;
+  for (int c = 2; c <= 79; ++c)
+    if (IsSymbol(start.Char(c, 3), CodeSymbolSet::Words)) shown.insert(start.Char(c, 3));
+  EXPECT_EQ(shown.size(), 26u);
+  ExpectSymbolsShowAsPictures(start, CodeSymbolSet::Words, 3);
+  const std::string row = start.Row(3);
+  EXPECT_NE(row.find("\xE2\x98\xBA"), std::string::npos);  // ☺, code 1
+  EXPECT_NE(row.find("\xE2\x99\x82"), std::string::npos);  // ♂, code 11
+}
+
+}  // namespace
+}  // namespace ombi

@@ -81,6 +81,20 @@ TEST(AnswerField, BackspaceInFixedFieldKeepsTheLength) {
   EXPECT_EQ(back.shape.start, 1);
 }
 
+TEST(AnswerField, AFixedFieldTakesABlankOnlyWhenAllowed) {
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    FieldArgs f = FixedField("*****", '*');
+    f.blankInFixed = allowed;
+    Outcome out;
+    auto p = Field(Script().Type("ab cd"), f, out);
+    // Refused, the blank leaves the field waiting for its last letter.
+    EXPECT_EQ(p->ScriptUsedUp(), !allowed) << p->Report();
+    EXPECT_EQ(out.answer, allowed ? "ab cd" : "abcd*");
+    EXPECT_EQ(p->Bells(), allowed ? 0 : 1);
+  }
+}
+
 TEST(AnswerField, VowelModeFilters) {
   struct Case {
     bool fixed;

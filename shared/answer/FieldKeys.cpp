@@ -33,7 +33,8 @@ void AnswerField::TakeCharacter(uint8_t c) {
   const int len = Length();
   bool taken = insert ? len < maxLength : len <= maxLength;
   if (c == ' ')
-    taken = taken && (!fixed || helpKind == HelpKind::kPairs || helpKind == HelpKind::kShowAnswer);
+    taken = taken && (!fixed || blankInFixed || helpKind == HelpKind::kPairs ||
+                      helpKind == HelpKind::kShowAnswer);
   else
     taken = taken && c >= 33;
   taken = taken && PassesMode(mode, static_cast<char>(c));

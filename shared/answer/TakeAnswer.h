@@ -56,6 +56,8 @@ struct FieldSpec {
   // typing overwrites, deleting pads with the fill character, and the input
   // ends by itself past the last position. Otherwise it starts inserting.
   bool fixed = false;
+  // A fixed field that takes blanks too (a new word written with a blank).
+  bool blankInFixed = false;
   HelpKind helpKind = HelpKind::kNone;
   int blockNumber = 0;               // kRevealLetter, kPlaceLetter: the working text's block
   int expectedNumber = 0;            // kNumber

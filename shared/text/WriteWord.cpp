@@ -2,6 +2,7 @@
 
 #include "shared/Context.h"
 #include "shared/screen/Clock.h"
+#include "shared/screen/KeyPause.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CharClasses.h"
@@ -27,22 +28,6 @@ int LetterWaitMs(int speed) {
     default:
       return 0;
   }
-}
-
-long MsOfDay(const TimeOfDay& t) {
-  return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
-}
-
-// Pauses for ms while letting keys arrive, so that an Esc typed during an
-// animation is seen. A key that comes early does not shorten the pause.
-void Pause(Context& ctx, int ms) {
-  if (ms <= 0) return;
-  Platform& p = ctx.platform;
-  const long start = MsOfDay(p.Now());
-  if (!p.WaitInput(ms)) return;  // the whole pause passed
-  long elapsed = MsOfDay(p.Now()) - start;
-  if (elapsed < 0) elapsed += 24L * 3600 * 1000;  // midnight
-  if (elapsed < ms) p.Delay(static_cast<int>(ms - elapsed));
 }
 
 // Reads one waiting key; true when it is Esc. An extended key is read whole.
@@ -96,18 +81,25 @@ void WriteWord(Context& ctx, std::string_view w, std::string_view n, std::string
         ts.animationOn = false;
         speed = 0;
       }
-      Pause(ctx, LetterWaitMs(speed));
+      PauseLettingKeysIn(ctx, LetterWaitMs(speed));
       if (speed == kSpeedGuided) ++ts.letterCounter;
       ctx.Scr().Write(letter);
     }
   }
   InNormalRole(ctx, [&] { ctx.Scr().Write(SpacingAfter(w, n, ctx.Scr().WhereX())); });
   if (n.empty() || !Punctuation.Has(n[0])) {
-    Pause(ctx, ts.letterCounter * kLetterPauseMs);
+    PauseLettingKeysIn(ctx, ts.letterCounter * kLetterPauseMs);
     ts.letterCounter = 0;
   }
   if (ReadEsc(ctx)) ts.animationOn = false;
   DropWaitingKeys(ctx);
+}
+
+void PutWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z) {
+  ctx.text.letterCounter = 0;
+  WrapBeforeWord(ctx, w, n, z);
+  ctx.Scr().Write(w);
+  InNormalRole(ctx, [&] { ctx.Scr().Write(SpacingAfter(w, n, ctx.Scr().WhereX())); });
 }
 
 void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed) {

@@ -20,6 +20,10 @@ void WrapBeforeWord(Context& ctx, std::string_view w, std::string_view n, std::s
 // animation (AnimationOn becomes false).
 void WriteWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z, int speed);
 
+// Writes w and the spacing after it at once, leaving the keyboard alone: for
+// redraws after which a key must still wait for the next prompt.
+void PutWord(Context& ctx, std::string_view w, std::string_view n, std::string_view z);
+
 // Draws the rows from (column, row), then blanks the rest of the last line.
 void ShowRows(Context& ctx, const WordRows& rows, int row, int column, int speed);
 

@@ -1,0 +1,47 @@
+#include "shared/screen/KeyPause.h"
+
+#include <algorithm>
+
+#include "shared/Context.h"
+#include "shared/screen/Clock.h"
+
+namespace ombi {
+namespace {
+
+long MsOfDay(const TimeOfDay& t) {
+  return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
+}
+
+// Milliseconds since start, across midnight.
+long MsSince(Platform& p, long start) {
+  long elapsed = MsOfDay(p.Now()) - start;
+  if (elapsed < 0) elapsed += 24L * 3600 * 1000;
+  return elapsed;
+}
+
+}  // namespace
+
+void PauseLettingKeysIn(Context& ctx, int ms) {
+  if (ms <= 0) return;
+  Platform& p = ctx.platform;
+  const long start = MsOfDay(p.Now());
+  if (!p.WaitInput(ms)) return;  // the whole pause passed
+  // A key came early: it does not shorten the pause.
+  const long elapsed = MsSince(p, start);
+  if (elapsed < ms) p.Delay(static_cast<int>(ms - elapsed));
+}
+
+bool PauseForKey(Context& ctx, int ms) {
+  Platform& p = ctx.platform;
+  const long start = MsOfDay(p.Now());
+  for (;;) {
+    UpdateClock(ctx, false, kClockKeep);
+    if (p.KeyWaiting()) return true;
+    const long elapsed = MsSince(p, start);
+    if (elapsed >= ms) return false;
+    // A mouse move ends the platform's wait early; the loop then waits on.
+    p.WaitInput(static_cast<int>(std::min<long>(ms - elapsed, ClockWaitMs(ctx))));
+  }
+}
+
+}  // namespace ombi

@@ -10,6 +10,7 @@ namespace ombi {
 RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // B: REPERAGE
 // C: MOTS NOUVEAUX
+RoutineResult RunNewWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // D: MOTS COLLES
 // E: LACUNAIRE 1 (flag line "O") and 2
 RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace place);

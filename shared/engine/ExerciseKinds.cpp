@@ -53,7 +53,7 @@ using L = KindLines;
 // free run, routine.
 constexpr std::array kKinds{
     ExerciseKind{'A', L::None, kA, false, false, 1000, false, false, RunReading},
-    ExerciseKind{'B', L::None, kB, true, true, kScored, false, false, nullptr},
+    ExerciseKind{'B', L::None, kB, true, true, kScored, false, false, RunChangedWords},
     ExerciseKind{'C', L::None, kC, true, false, kScored, false, false, RunNewWords},
     ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, nullptr},
     ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, RunCloze},

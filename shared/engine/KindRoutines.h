@@ -9,6 +9,7 @@ namespace ombi {
 // A: LECTURE; waits for [ENTREE] only in the student's runner.
 RoutineResult RunReading(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // B: REPERAGE
+RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // C: MOTS NOUVEAUX
 RoutineResult RunNewWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // D: MOTS COLLES

@@ -265,5 +265,198 @@ TEST(DecodingGlyphs, TheDecodingByWordsScreenShowsThePictures) {
   EXPECT_NE(row.find("\xE2\x99\x82"), std::string::npos);  // ♂, code 11
 }
 
+// The code that a fresh context draws first: the one the routine's first
+// block gets.
+std::string FirstCode(CodeSymbolSet set) {
+  ScriptedPlatform p{Script()};
+  std::string code;
+  support::RunScene(p, {}, [&](Context& ctx) { code = DrawCodeOfLetter(ctx, CodeSymbols(set)); });
+  return code;
+}
+
+// The letter that slot k (from 1) stands for under the code.
+char SlotSolution(const std::string& code, int k) {
+  const char symbol = CodeSymbols(CodeSymbolSet::Letters)[k - 1];
+  return static_cast<char>('a' + code.find(symbol));
+}
+
+// The slot of a letter's symbol under the code.
+int SlotOf(const std::string& code, char letter) {
+  return static_cast<int>(CodeSymbols(CodeSymbolSet::Letters).find(code[letter - 'a'])) + 1;
+}
+
+// Types, slot after slot from slot 1, the right letter, until every letter
+// of the word has been typed.
+void TypeSolutions(Script& s, const std::string& code, const std::string& letters) {
+  int last = 0;
+  for (char c : letters) last = std::max(last, SlotOf(code, c));
+  for (int k = 1; k <= last; ++k) s.Type(std::string(1, SlotSolution(code, k)));
+}
+
+// Screen column of slot k.
+int SlotScreenCol(int k) { return 2 * k + 7; }
+
+TEST(DecodingByLetters, TheRightLetterUnderEachSymbolDecodesTheText) {
+  const std::string code = FirstCode(CodeSymbolSet::Letters);
+  Script s;
+  s.Snap("start");
+  TypeSolutions(s, code, "chatdorbien");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run =
+      RunRoutine(p, {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&O", "4", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+
+  const Snapshot& start = SnapshotOf(p, "start");
+  EXPECT_EQ(start.Text(2, 4, 3), "Le ");
+  EXPECT_EQ(static_cast<char>(start.Char(5, 4)), code['c' - 'a']);
+  EXPECT_EQ(static_cast<char>(start.Char(8, 4)), code['t' - 'a']);
+  // The key row: the symbols in their fixed order; the slots; the letter panel.
+  for (int k = 1; k <= 26; ++k) {
+    EXPECT_EQ(static_cast<char>(start.Char(SlotScreenCol(k), 20)),
+              CodeSymbols(CodeSymbolSet::Letters)[k - 1]);
+    EXPECT_EQ(start.Text(SlotScreenCol(k), 21, 1), "_");
+  }
+  EXPECT_NE(start.Attr(SlotScreenCol(2), 20), start.Attr(SlotScreenCol(2), 21));
+  EXPECT_EQ(start.Text(64, 20, 13), "ABCDEFGHIJKLM");
+  EXPECT_EQ(start.Text(64, 21, 13), "NOPQRSTUVWXYZ");
+  EXPECT_EQ(start.Text(7, 24, 34), "TAPER LES LETTRES SOUS CHAQUE CODE");
+  EXPECT_EQ(start.cursorCol, SlotScreenCol(1));
+  EXPECT_EQ(start.cursorRow, 21);
+
+  EXPECT_EQ(TrimRight(p.Current().Row(4)), " Le chat dort. Il dort bien.");
+  // 26 letters and 130 seconds a block, whatever it holds.
+  EXPECT_EQ(run.counts.itemCount, 26);
+  EXPECT_EQ(run.counts.timeAllowance, 130);
+  EXPECT_EQ(run.help, 0);
+}
+
+TEST(DecodingByLetters, AWrongLetterShowsInTheTextAndTheSameLetterTwiceEmptiesTheFirst) {
+  const std::string code = FirstCode(CodeSymbolSet::Letters);
+  const int c = SlotOf(code, 'c');
+  const int other = c == 26 ? 1 : c + 1;  // the slot that the field moves to
+  Script s;
+  for (int k = 1; k < c; ++k) s.Key("Right");
+  s.Type("X").Snap("wrong").Type("x").Snap("twice").Key("Esc");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, {"Le chat dort.", "*", "&O", "4", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& wrong = SnapshotOf(p, "wrong");
+  EXPECT_EQ(wrong.Text(5, 3, 1), "x");  // the student's letter, in lower case
+  EXPECT_EQ(wrong.Text(SlotScreenCol(c), 21, 1), "x");
+  EXPECT_NE(wrong.Attr(64 + 10, 21), wrong.Attr(64 + 9, 21));  // X lit in the panel
+  EXPECT_EQ(wrong.cursorCol, SlotScreenCol(other));
+  const Snapshot& twice = SnapshotOf(p, "twice");
+  EXPECT_EQ(twice.Text(SlotScreenCol(c), 21, 1), "_");
+  EXPECT_EQ(static_cast<char>(twice.Char(5, 3)), code['c' - 'a']);  // the symbol is back
+  EXPECT_EQ(twice.Text(SlotScreenCol(other), 21, 1), "x");
+  EXPECT_EQ(run.result, RoutineResult::Abandoned);
+  EXPECT_TRUE(run.escaped);
+  EXPECT_EQ(run.help, 0);  // a wrong letter is no error and costs nothing
+}
+
+TEST(DecodingByLetters, HelpPutsTheLetterAndLocksItsSlot) {
+  Script s;
+  s.Key("F1").Snap("helped").Key("Left").Snap("back").Key("F1").Key("F1").Key("Esc");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const std::string code = FirstCode(CodeSymbolSet::Letters);
+  const RoutineRun run = RunRoutine(p, {"Le chat dort.", "*", "&O", "4", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& helped = SnapshotOf(p, "helped");
+  EXPECT_EQ(helped.Text(SlotScreenCol(1), 21, 1), std::string(1, SlotSolution(code, 1)));
+  EXPECT_EQ(helped.cursorCol, SlotScreenCol(2));
+  // Left skips the locked slot 1 and wraps to slot 26.
+  EXPECT_EQ(SnapshotOf(p, "back").cursorCol, SlotScreenCol(26));
+  EXPECT_EQ(run.help, 3);
+}
+
+TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsAndFoldedOnesNeverHide) {
+  const std::string code = FirstCode(CodeSymbolSet::Letters);
+  Script s;
+  s.Snap("start");
+  for (int k = 1; k < SlotOf(code, 'e'); ++k) s.Key("Right");
+  s.Type("e").Snap("e").Key("Esc");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, {Cp("fête lève Eté Noël"), "*", "&O", "1", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& start = SnapshotOf(p, "start");
+  const GlyphCode e = static_cast<uint8_t>(code['e' - 'a']);
+  EXPECT_EQ(start.Char(3, 3), e);                        // ê
+  EXPECT_EQ(start.Char(8, 3), e);                        // è
+  EXPECT_EQ(start.Char(12, 3), e);                       // E
+  EXPECT_EQ(start.Char(14, 3), e);                       // é
+  EXPECT_EQ(start.Text(19, 3, 1), "ë");  // a token of its own, never coded
+  const Snapshot& after = SnapshotOf(p, "e");
+  EXPECT_EQ(after.Text(3, 3, 1), "ê");
+  EXPECT_EQ(after.Text(5, 3, 1), "e");
+  EXPECT_EQ(after.Text(8, 3, 1), "è");
+  EXPECT_EQ(after.Text(10, 3, 1), "e");
+  EXPECT_EQ(after.Text(12, 3, 1), "E");
+  EXPECT_EQ(after.Text(14, 3, 1), "é");
+}
+
+TEST(DecodingByLetters, WithTheMouseALetterOfThePanelFillsTheSlotAndASlotClickedIsEmptied) {
+  const std::string code = FirstCode(CodeSymbolSet::Letters);
+  Script s;
+  s.Snap("start")
+      .Click(66, 20)
+      .Snap("panel")
+      .Click(SlotScreenCol(1), 21)
+      .Snap("emptied")
+      .Key("Esc");
+  ScriptedPlatform p{s};
+  const RoutineRun run = RunRoutine(p, {"Le chat dort.", "*", "&O", "4", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(SnapshotOf(p, "start").Text(7, 24, 43), "CLIQUER OU TAPER LA LETTRE SOUS CHAQUE CODE");
+  const Snapshot& panel = SnapshotOf(p, "panel");
+  EXPECT_EQ(panel.Text(SlotScreenCol(1), 21, 1), "c");
+  EXPECT_EQ(panel.cursorCol, SlotScreenCol(2));
+  const Snapshot& emptied = SnapshotOf(p, "emptied");
+  EXPECT_EQ(emptied.Text(SlotScreenCol(1), 21, 1), "_");
+  EXPECT_EQ(emptied.cursorCol, SlotScreenCol(1));
+  // The text shows every symbol again.
+  for (int col = 5; col <= 8; ++col)
+    EXPECT_TRUE(IsSymbol(emptied.Char(col, 3), CodeSymbolSet::Letters)) << col;
+}
+
+TEST(DecodingByLetters, EveryBlockCountsTwentySixLettersAndABlockWithoutWordsEndsAtOnce) {
+  ScriptedPlatform p{Script().Snap("first").Key("Enter")};
+  const RoutineRun run =
+      RunRoutine(p, {"[Un]", "Il pleut.", "[Deux]", "Il vente.", "*", "&O", "9", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_TRUE(SnapshotOf(p, "first").Contains("[ENTREE]"));
+  EXPECT_FALSE(SnapshotOf(p, "first").Contains("TAPER"));
+  EXPECT_EQ(TrimRight(p.Current().Row(6)), " Il vente.");
+  EXPECT_EQ(run.counts.itemCount, 52);
+  EXPECT_EQ(run.counts.timeAllowance, 260);
+}
+
+TEST(DecodingByLetters, ATextReachingRowEighteenIsImpossible) {
+  std::vector<std::string> lesson(18, "Il pleut.");
+  lesson.insert(lesson.end(), {"*", "&O", "5", "&Z"});
+  ScriptedPlatform p{Script()};
+  const RoutineRun run = RunRoutine(p, lesson);
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Impossible);
+  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+}
+
+TEST(DecodingGlyphs, TheDecodingByLettersKeyShowsThePictures) {
+  ScriptedPlatform p{Script().Snap("start").Key("Esc")};
+  const RoutineRun run = RunRoutine(p, {kPangram, "*", "&O", "1", "&Z"});
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& start = SnapshotOf(p, "start");
+  ExpectSymbolsShowAsPictures(start, CodeSymbolSet::Letters, 20);
+  ExpectSymbolsShowAsPictures(start, CodeSymbolSet::Letters, 3);
+  const std::string key = start.Row(20);
+  EXPECT_NE(key.find("\xE2\x8C\x82"), std::string::npos);  // ⌂, code 127
+  EXPECT_NE(key.find("\xE2\x99\xAB"), std::string::npos);  // ♫, code 14
+}
+
 }  // namespace
 }  // namespace ombi

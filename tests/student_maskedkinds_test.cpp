@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "shared/engine/CodedText.h"
 #include "shared/platform/Cp850.h"
+#include "shared/screen/MainFrame.h"
 #include "student/StudentProgram.h"
 #include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
@@ -69,10 +71,9 @@ TEST_F(MaskedKinds, SilhouetteThroughCommencerScoresHelpAndTime) {
   EXPECT_EQ(slot.time, 12);
 }
 
-
 TEST_F(MaskedKinds, DecodingByWordsFromTheExercisePicker) {
-  support::WriteLessonLines("CHAT.OMD", {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&M",
-                                         "4", "&Z", "fin"});
+  support::WriteLessonLines(
+      "CHAT.OMD", {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&M", "4", "&Z", "fin"});
   Script s = NewStudent("paul");
   s.Type("e").Snap("pick").Key("Enter").Snap("start").Wait(10000);
   s.Type("chat dort bien").Key("Enter").Snap("done").Key("Enter");
@@ -93,6 +94,45 @@ TEST_F(MaskedKinds, DecodingByWordsFromTheExercisePicker) {
   EXPECT_EQ(slot.passages, 1);
   EXPECT_EQ(slot.score, 998);
   EXPECT_EQ(slot.help, 0);
+}
+
+// The code of the first block that ombi draws: its generator is seeded from
+// the virtual clock's start, as a fresh context seeded now is.
+std::string ProgramsFirstCode() {
+  ScriptedPlatform p{Script()};
+  std::string code;
+  support::RunScene(p, {}, [&](Context& ctx) {
+    SeedRandom(ctx);
+    code = DrawCodeOfLetter(ctx, CodeSymbols(CodeSymbolSet::Letters));
+  });
+  return code;
+}
+
+TEST_F(MaskedKinds, DecodingByLettersThroughCommencerWithOneHelp) {
+  support::WriteLessonLines("CHAT.OMD",
+                            {"[Le chat]", "Le chat dort.", "*", "&O", "4", "&Z", "fin"});
+  const std::string code = ProgramsFirstCode();
+  const std::string symbols = CodeSymbols(CodeSymbolSet::Letters);
+  int last = 0;
+  for (char c : std::string("chatdor")) last = std::max(last, int(symbols.find(code[c - 'a'])) + 1);
+  Script s = NewStudent("lea");
+  s.Type("c").Snap("start").Wait(20000).Key("F1");  // slot 1 by help
+  for (int k = 2; k <= last; ++k) s.Type(std::string(1, char('a' + code.find(symbols[k - 1]))));
+  s.Snap("done").Key("Enter");
+  Leave(s);
+  auto p = Ombi(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+  const Snapshot& start = SnapshotOf(*p, "start");
+  EXPECT_EQ(start.Text(24, 1, 17), " 1 \xC2\xB7 DECRYPTAGE 2");
+  EXPECT_EQ(static_cast<char>(start.Char(5, 4)), code['c' - 'a']);
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "done").Text(2, 4, 78)), "Le chat dort.");
+
+  // 26 letters, one help, 20 seconds within 130: 1000 - 1000 / 26 - 20 / 5.
+  const ResultSlot slot = SlotOf("LEA.ELV", 1);
+  EXPECT_EQ(slot.code, "O");
+  EXPECT_EQ(slot.score, 958);
+  EXPECT_EQ(slot.help, 4);  // 1 / 26 = 3.8 %
 }
 
 }  // namespace

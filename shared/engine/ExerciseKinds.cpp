@@ -66,7 +66,7 @@ constexpr std::array kKinds{
     ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, nullptr},
     ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, RunDecodingByWords},
     ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, RunFirstAndLastLetters},
-    ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, RunDecodingByLetters},
     ExerciseKind{'P', L::None, kP, true, true, kScored, true, false, nullptr},
     ExerciseKind{'Q', L::None, kQ, true, true, kScored, true, false, nullptr},
     ExerciseKind{'R', L::None, kR, true, true, kScored, true, false, nullptr},

@@ -30,6 +30,7 @@ RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace 
 // N: PREM/DERN LETTRES
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // O: DECRYPTAGE 2
+RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // P: SKETCH 1 AVEC TEXTE
 // Q: SKETCH 2 SANS TEXTE
 // R: TRADUCTION

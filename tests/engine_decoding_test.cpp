@@ -385,10 +385,10 @@ TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsAndFoldedOnesNeverHide) 
   ASSERT_TRUE(run.returned) << p.Report();
   const Snapshot& start = SnapshotOf(p, "start");
   const GlyphCode e = static_cast<uint8_t>(code['e' - 'a']);
-  EXPECT_EQ(start.Char(3, 3), e);                        // ê
-  EXPECT_EQ(start.Char(8, 3), e);                        // è
-  EXPECT_EQ(start.Char(12, 3), e);                       // E
-  EXPECT_EQ(start.Char(14, 3), e);                       // é
+  EXPECT_EQ(start.Char(3, 3), e);        // ê
+  EXPECT_EQ(start.Char(8, 3), e);        // è
+  EXPECT_EQ(start.Char(12, 3), e);       // E
+  EXPECT_EQ(start.Char(14, 3), e);       // é
   EXPECT_EQ(start.Text(19, 3, 1), "ë");  // a token of its own, never coded
   const Snapshot& after = SnapshotOf(p, "e");
   EXPECT_EQ(after.Text(3, 3, 1), "ê");
@@ -456,6 +456,32 @@ TEST(DecodingGlyphs, TheDecodingByLettersKeyShowsThePictures) {
   const std::string key = start.Row(20);
   EXPECT_NE(key.find("\xE2\x8C\x82"), std::string::npos);  // ⌂, code 127
   EXPECT_NE(key.find("\xE2\x99\xAB"), std::string::npos);  // ♫, code 14
+}
+
+// The parameter lines missing, or a number that is none: the minimum length
+// reads as 0, the word lists are empty, nothing is hidden and the run ends at
+// once, in the student's runner as in the editor's try-out.
+TEST(MaskedKindLines, MissingOrBadParametersEndTheRunCleanly) {
+  struct LineCase {
+    std::vector<std::string> lesson;
+    int16_t itemCount;
+  };
+  const LineCase cases[] = {
+      {{"Le chat dort.", "*", "&K", "&Z"}, 0},  {{"Le chat dort.", "*", "&K", "x", "&Z"}, 0},
+      {{"Le chat dort.", "*", "&M", "&Z"}, 0},  {{"Le chat dort.", "*", "&M", "-4", "&Z"}, 0},
+      {{"Le chat dort.", "*", "&O", "&Z"}, 26},
+  };
+  for (const LineCase& c : cases) {
+    for (RunPlace place : {RunPlace::Student, RunPlace::Editor}) {
+      SCOPED_TRACE(c.lesson[2] + " " + c.lesson[3]);
+      ScriptedPlatform p{Script()};
+      const RoutineRun run = RunRoutine(p, c.lesson, 1, place);
+      ASSERT_TRUE(run.returned) << p.Report();
+      EXPECT_EQ(run.result, RoutineResult::Completed);
+      EXPECT_EQ(run.counts.itemCount, c.itemCount);
+      EXPECT_EQ(Row(p.Current(), 3), " Le chat dort.");
+    }
+  }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ constexpr std::array kKinds{
     ExerciseKind{'A', L::None, kA, false, false, 1000, false, false, RunReading},
     ExerciseKind{'B', L::None, kB, true, true, kScored, false, false, RunChangedWords},
     ExerciseKind{'C', L::None, kC, true, false, kScored, false, false, RunNewWords},
-    ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, RunGluedWords},
     ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, RunCloze},
     ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, nullptr},
     ExerciseKind{'G', L::Number, kG, false, false, kScored, false, false, nullptr},

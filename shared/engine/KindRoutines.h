@@ -13,6 +13,7 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace pla
 // C: MOTS NOUVEAUX
 RoutineResult RunNewWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // D: MOTS COLLES
+RoutineResult RunGluedWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // E: LACUNAIRE 1 (flag line "O") and 2
 RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // F: MOTS MELANGES

@@ -518,6 +518,39 @@ TEST(TypedCloze, LeftAtTheStartOfAFieldGoesBackToTheNearestGapNotRight) {
   EXPECT_EQ(back.Text(5, kTypedTextRow, 4), "chat");
 }
 
+TEST(TypedCloze, AWordLongerThanATokenIsAskedAsTheTokenKeepsIt) {
+  // Tokens keep 20 characters: the gap and its field are 20 wide.
+  auto p = Keyboard(Script().Snap("start").Type("anticonstitutionnell"));
+  const RoutineRun run =
+      RunRoutine(*p, {"Il parle anticonstitutionnellement.", "*", "&E", "10", "N", "&Z"});
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), " Il parle " + std::string(20, '_') + ".");
+  EXPECT_EQ(run.counts.itemCount, 20);
+}
+
+TEST(TypedCloze, APortionHoldsAHundredGapsAndShowsFurtherWordsAsTheyAre) {
+  std::vector<std::string> lesson;
+  for (int sentence = 0; sentence < 2; ++sentence)
+    for (int line = 0; line < 3; ++line) {
+      std::string l;
+      for (int i = 0; i < 20; ++i) l += "ab ";
+      if (line == 2) l.back() = '.';
+      lesson.push_back(l);
+    }
+  for (const char* l : {"*", "&E", "2", "N", "&Z"}) lesson.push_back(l);
+  auto p = Keyboard(Script().Snap("start").Key("Esc"));
+  const RoutineRun run = RunRoutine(*p, lesson);
+  ASSERT_TRUE(run.returned) << p->Report();
+  EXPECT_EQ(run.counts.itemCount, 100 * 2);
+  const Snapshot& start = SnapshotOf(*p, "start");
+  std::string gaps;
+  for (int i = 0; i < 20; ++i) gaps += " __";
+  EXPECT_EQ(TrimRight(start.Row(3)), gaps);
+  // The last line of the text: twenty words, the hundred-and-first on.
+  EXPECT_TRUE(start.Contains("ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab ab."));
+}
+
 TEST(ClozeWithoutGaps, ATextWithoutAWordLongEnoughRunsThroughWithNoItem) {
   for (const char* flag : {"O", "N"}) {
     SCOPED_TRACE(flag);

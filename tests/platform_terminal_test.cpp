@@ -124,7 +124,8 @@ TEST(TerminalPlatform, OneCellInOtherColoursFitsIn24BytesWith16Colours) {
   t.Screen().PutCell(79, 24, Cell{201, 0xCE});  // blinking yellow on red, a box corner
   t.Flush();
   EXPECT_LE(t.Counters().bytesWritten - first, 24);
-  const std::string seen = pty.SeenOnceItHas("╔");
+  // The first frame has a ╔ of its own: wait for the second one's.
+  const std::string seen = pty.SeenOnceItHas("93;41;5m╔");
   EXPECT_NE(seen.find("\x1b[24;79H"), std::string::npos);
   EXPECT_NE(seen.find("93;41;5m╔"), std::string::npos);
 }

@@ -176,6 +176,23 @@ TEST(TerminalTmux, NoticeUntilEnlarged) {
   tmux.WaitFor("rc=0");
 }
 
+TEST(TerminalTmux, KeysUnderTheNoticeWaitUntilTheScreenCanBeSeen) {
+  NEED_TMUX();
+  Tmux tmux(32);
+  StartDemo(tmux);
+  tmux.WaitFor("╔═══");
+  tmux.Run("resize-window -t t -x 60 -y 20");
+  tmux.WaitFor("Agrandir la fenêtre à 80 x 25");
+  // Enter would end the demo: under the notice it waits.
+  tmux.Keys("Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  const std::string small = tmux.Capture();
+  EXPECT_EQ(small.find("rc="), std::string::npos) << small;
+  EXPECT_NE(small.find("Agrandir"), std::string::npos) << small;
+  tmux.Run("resize-window -t t -x 80 -y 25");
+  tmux.WaitFor("rc=0");
+}
+
 TEST(TerminalTmux, StandardInputNotATerminal) {
   int status = 0;
   const std::string err = Sh(kStudent + " < /dev/null 2>&1 >/dev/null", &status);

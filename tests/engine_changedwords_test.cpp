@@ -225,12 +225,43 @@ TEST(ChangedWords, PairsThatCannotBeFoundAreLeftOutAndTwoPairsMayShowOneText) {
   EXPECT_EQ(TonesPlayed(p), 0);
 }
 
-TEST(ChangedWords, NoPairToFindIsImpossible) {
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, Lesson({"loup renard", ""}));
+TEST(ChangedWords, TenPairsAreKeptAndASecondTextIsCutToTwentyCharacters) {
+  const std::vector<std::string> words = {"deux", "trois", "quatre", "cinq", "six",  "sept",
+                                          "huit", "neuf",  "dix",    "onze", "douze"};
+  std::string text = "Un";
+  for (const std::string& w : words) text += " " + w;
+  std::vector<std::string> lines{text + ".", "*", "&B", "deux abcdefghijklmnopqrstuvwxyz"};
+  // Pairs 2 to 11; the eleventh ("douze") is not kept.
+  for (size_t i = 1; i < words.size(); ++i)
+    lines.push_back(words[i] + " n" + std::to_string(i + 2));
+  lines.insert(lines.end(), {"*", "&Z"});
+  Script s;
+  s.Wait(8000).Snap("count").Type("10").Key("Enter");
+  s.Type("abcdefghijklmnopqrst n4 n5 n6 n7 n8 n9 n10 n11 n3").Key("Enter").Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, lines);
   ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.counts.itemCount, 11);
+  EXPECT_EQ(run.counts.timeAllowance, 500);
+  EXPECT_EQ(TonesPlayed(p), 0);
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "count").Row(3)),
+            " Un abcdefghijklmnopqrst n3 n4 n5 n6 n7 n8 n9 n10 n11 douze.");
+}
+
+TEST(ChangedWords, NoPairToFindIsImpossible) {
+  for (const bool words : {true, false}) {
+    SCOPED_TRACE(words);
+    ScriptedPlatform p{Script()};
+    // Pairs not in the text, or a text without words.
+    const RoutineRun run =
+        RunRoutine(p, words ? Lesson({"loup renard", ""})
+                            : std::vector<std::string>{"*", "&B", "chat chien", "*", "&Z"});
+    ASSERT_TRUE(run.returned) << p.Report();
+    EXPECT_EQ(run.result, RoutineResult::Impossible);
+    EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  }
 }
 
 using ChangedWordsInOmbi = support::KindRun;

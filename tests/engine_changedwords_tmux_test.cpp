@@ -1,0 +1,100 @@
+// REPERAGE on a real terminal: the blinking end redraws the text in turn
+// and uses no CPU between its redraws.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/LessonFiles.h"
+#include "tests/support/Tmux.h"
+
+namespace ombi {
+namespace {
+
+using support::Quote;
+using support::Tmux;
+
+// User and system CPU time of a process, in clock ticks.
+long CpuTicks(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t paren = stat.rfind(')');
+  if (paren == std::string::npos) return -1;
+  // Fields after the name: state is the 3rd, utime the 14th, stime the 15th.
+  std::istringstream rest(stat.substr(paren + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::atol(field.c_str());
+    if (i == 15) stime = std::atol(field.c_str());
+  }
+  return utime + stime;
+}
+
+TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
+  NEED_TMUX();
+  Tmux tmux(141);
+  support::WriteLessonLines(tmux.Dir() + "/CHAT.OMD", {"Le chat dort sur le toit.", "*", "&B",
+                                                       "chat chien", "*", "&Z", "fin"});
+  tmux.Line("cd " + Quote(tmux.Dir()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
+            "/ombi C");
+  tmux.WaitFor("[ENTREE]", 10000);
+  tmux.Keys("Enter");
+  tmux.WaitFor("Eleve : ", 10000);
+  tmux.Type("ines");
+  tmux.Keys("Enter");
+  tmux.WaitFor("CHAT", 10000);
+  tmux.Keys("Enter");
+  tmux.WaitFor("Commencer", 10000);
+  tmux.Keys("c");
+  tmux.WaitFor("NOMBRE DE MOTS CHANGES", 10000);
+  tmux.Type("1");
+  tmux.Keys("Enter");
+  tmux.WaitFor("TAPER LE MOT DU TEXTE CHANGE", 10000);
+  tmux.Type("chien");
+  tmux.Keys("Enter");
+  tmux.WaitFor("[ECHAP]", 10000);
+
+  const int pid = std::atoi(tmux.Run("display-message -p -t t '#{pane_pid}'").c_str());
+  ASSERT_GT(pid, 0);
+  const long before = CpuTicks(pid);
+  // Both forms of the text show in turn, every second and a half.
+  tmux.WaitFor("Le chien dort", 4000);
+  tmux.WaitFor("Le chat dort", 4000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const long used = CpuTicks(pid) - before;
+  EXPECT_GE(before, 0);
+  EXPECT_LT(used, 30) << "clock ticks of CPU in about three seconds of blinking";
+
+  // A key ends the blinking; the true text stays, then the runner's pause.
+  tmux.Keys("Escape");
+  const std::string end = tmux.WaitFor("[ENTREE]", 5000);
+  EXPECT_NE(end.find("Le chat dort sur le toit."), std::string::npos) << end;
+
+  // The student leaves: the results are written and the program ends.
+  tmux.Keys("Enter");
+  const std::string list = tmux.WaitFor("Reprendre", 5000);
+  EXPECT_NE(list.find("1 : REPERAGE"), std::string::npos) << list;
+  tmux.Keys("f");
+  tmux.WaitFor("Votre classe", 5000);
+  tmux.Type("CM1");
+  tmux.Keys("Enter");
+  tmux.WaitFor("MEILLEURS SCORES", 5000);
+  tmux.Keys("Enter");
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ended = kill(pid, 0) != 0;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(std::ifstream(tmux.Dir() + "/INES.ELV").good());
+}
+
+}  // namespace
+}  // namespace ombi

@@ -3,7 +3,7 @@
 // started as the programs start it, with a script of input and lesson lines.
 //
 // A kind's scenario test runs one exercise of a lesson, then reads the
-// screen and the result:
+// screen and the result (the names are in namespace support):
 //
 //   TEST(Reading, EscapeShowsTheRestAtOnce) {
 //     ScriptedPlatform p{Script().Wait(300).Key("Esc").Snap("text").Key("Enter")};
@@ -15,14 +15,19 @@
 //     EXPECT_EQ(TrimRight(p.Current().Row(3)), "");  // the screen once the routine returned
 //   }
 //
-// Any other code gets the same fresh context through RunScene:
+// Snap("label") keeps the screen as it stands at the program's next wait for
+// input; Snapshot gives rows, Text(col, row, len), Attr(col, row) and
+// Contains. RunRoutine(p, lines, 2, RunPlace::Editor) runs exercise 2 as the
+// editor does. Any other code gets the same fresh context through RunScene:
 //
 //   RunScene(p, {"Il pleut.", "*", "&A", "&Z"}, [&](Context& ctx) { ... });
 //   RunScene<StudentContext>(p, {}, [&](StudentContext& ctx) { ... });
 //
 // Options, the mouse, the date and the time belong to the platform
-// (ScriptedPlatform p{script, {"S"}}; p.SetMousePresent(false)). Lesson
-// files for whole-program runs: LessonFiles.h; a fresh directory: TempDir.h.
+// (ScriptedPlatform p{script, {"S"}}; p.SetMousePresent(false)). The other
+// helpers: LessonFiles.h (lesson texts and files), TempDir.h (a fresh
+// directory), StudentDir.h (a classroom for the student program),
+// AnswerField.h (input while the program is busy), Tmux.h (a real terminal).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,9 +1,8 @@
 #include "editor/EditorProgram.h"
 
 #include "editor/EditorButtons.h"
-#include "shared/Context.h"
-#include "shared/lesson/FileBytes.h"
-#include "shared/lesson/LessonFileName.h"
+#include "editor/EditorContext.h"
+#include "editor/LessonLoop.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -16,26 +15,35 @@ namespace {
 // The editor's own buffers need this much beyond the shared working areas.
 constexpr long kEditorMinFreeMemory = 1600;
 
-}  // namespace
-
-int RunEditorProgram(Platform& platform) {
-  Context ctx(platform);
-  InitMouseAndCursor(ctx);
-  RunStartup(ctx);
-  // A lesson being saved when the editor was killed left its temporary file.
-  RemoveStaleTemporaryFiles(".", [&ctx](std::string_view name) {
-    return PickerName(name, ctx.settings.lessonFile.extension).has_value();
-  });
-  if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
-  SeedRandom(ctx);
-  DefineEditorButtons(ctx);
-  DrawMainFrame(ctx);
+void ShowEditorTitle(EditorContext& ctx) {
   DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
   WriteAt(ctx, 36, 8, "O.M.B.I");
   WriteAt(ctx, 36, 10, Cp("éditeur"));
   WriteAt(ctx, 3, 21, "v 1.52 janv 95");
   WaitContinue(ctx);
-  ClearBottomArea(ctx);
+}
+
+}  // namespace
+
+int RunEditorProgram(Platform& platform) {
+  EditorContext ctx(platform);
+  InitMouseAndCursor(ctx);
+  RunStartup(ctx);
+  if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
+  SeedRandom(ctx);
+  DefineEditorButtons(ctx);
+  DrawMainFrame(ctx);
+  ShowEditorTitle(ctx);
+  // The editor shows its texts at once; only a try-out animates them.
+  ctx.text.animationOn = false;
+  RunLessonLoop(ctx);
+  // The bottom rows as the shell expects them, the cursor back.
+  TextScreen& scr = ctx.Scr();
+  scr.Window(1, 23, kScreenCols, kScreenRows);
+  scr.TextColor(7);
+  scr.TextBackground(0);
+  scr.ClrScr();
+  SetCursor(ctx, true, true);
   return 0;
 }
 

@@ -25,8 +25,8 @@ std::string Num(long n, std::size_t width) {
   return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
 }
 
-std::string Fit(const std::string& s, std::size_t width) {
-  std::string t = s.substr(0, width);
+std::string Fit(std::string_view s, std::size_t width) {
+  std::string t(s.substr(0, width));
   t.resize(width, ' ');
   return t;
 }
@@ -45,15 +45,19 @@ bool HasHelpKey(const ExerciseCode& code) {
 
 void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
                     const RunFigures& figures) {
+  ShowStatusLine(ctx, ctx.student.name, ctx.student.lessonName, withExercise, withResult, figures);
+}
+
+void ShowStatusLine(Context& ctx, std::string_view programField, std::string_view lessonName,
+                    bool withExercise, bool withResult, const RunFigures& figures) {
   TextScreen& scr = ctx.Scr();
   const int col = scr.CursorCol(), row = scr.CursorRow();
   scr.Window(1, 1, kScreenCols, kScreenRows);
   SetColourRole(ctx, kRoleNormal);
-  const StudentState& st = ctx.student;
   scr.GotoXY(2, 1);
-  scr.Write(Fit(st.name, 8));
+  scr.Write(Fit(programField, 8));
   scr.GotoXY(10, 1);
-  scr.Write(Cp(" ║ ") + Fit(st.lessonName, 8));
+  scr.Write(Cp(" ║ ") + Fit(lessonName, 8));
   scr.GotoXY(21, 1);
   scr.Write(Cp(" ║") + std::string(47, ' ') + Cp("║"));
   const ExerciseList& list = ctx.lesson.exercises;

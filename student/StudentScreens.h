@@ -3,8 +3,11 @@
 // lesson's exercise list with the student's results, and the exercise picker
 // on that list. The viewer shows the same status line and list.
 
+#include <string_view>
+
 namespace ombi {
 
+struct Context;
 struct StudentContext;
 struct LessonRecord;
 
@@ -18,6 +21,11 @@ struct RunFigures {
 // and its "F1-Aide" key; with withResult the run's time and help instead.
 void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
                     const RunFigures& figures = {});
+
+// The same row with another program field where the student's name stands
+// (the editor's "OMBIedit") and the lesson name given.
+void ShowStatusLine(Context& ctx, std::string_view programField, std::string_view lessonName,
+                    bool withExercise, bool withResult, const RunFigures& figures = {});
 
 // The exercise list in the work area: passages and score from the record's
 // slots, help percentage and time from the exercise entries.

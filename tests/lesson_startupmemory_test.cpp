@@ -82,8 +82,9 @@ TEST(StartupMemory, TheEditorNeedsRoomForItsOwnBuffers) {
   {
     SmallMachine p(kFixedBytes + 1600, Script().Key("Enter"));
     p.Run(RunEditorProgram);
-    EXPECT_EQ(p.ExitCode(), 0);
+    EXPECT_TRUE(p.ScriptUsedUp());  // past the title, at the lesson choice
     EXPECT_FALSE(p.Current().Contains("Mémoire insuffisante"));
+    EXPECT_FALSE(p.Current().Contains("O.M.B.I"));
   }
 }
 

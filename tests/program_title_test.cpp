@@ -5,6 +5,7 @@
 #include "editor/EditorProgram.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/StudentProgram.h"
+#include "tests/support/TempDir.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -32,11 +33,16 @@ void ExpectPastTitle(const ScriptedPlatform& p, const TitleCase& c) {
 
 const TitleCase kTitles[] = {
     {"ombi", RunStudentProgram, 8, 10, nullptr, "Eleve : "},
-    {"ombiedit", RunEditorProgram, 6, 8, "éditeur", nullptr},
+    // In a directory without lessons the editor asks for a new one.
+    {"ombiedit", RunEditorProgram, 6, 8, "éditeur", "Titre du nouveau texte : "},
     {"ombitut", RunViewerProgram, 6, 8, " tuteur", nullptr},
 };
 
-TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
+// Each run in a fresh directory, so that what a program does after its title
+// does not depend on the files around.
+class TitleScreens : public support::TempDirTest {};
+
+TEST_F(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
   for (const auto& c : kTitles) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform p(Script().Snap("title").Key("Enter"));
@@ -64,7 +70,7 @@ TEST(TitleScreens, EachProgramShowsItsTitleAndWaitsForEnter) {
   }
 }
 
-TEST(TitleScreens, AClickOnTheEnterButtonContinues) {
+TEST_F(TitleScreens, AClickOnTheEnterButtonContinues) {
   for (const auto& c : kTitles) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform p(Script().Click(70, 24));
@@ -73,7 +79,7 @@ TEST(TitleScreens, AClickOnTheEnterButtonContinues) {
   }
 }
 
-TEST(TitleScreens, UsageScreenForAWrongArgument) {
+TEST_F(TitleScreens, UsageScreenForAWrongArgument) {
   for (const auto& c : kTitles) {
     SCOPED_TRACE(c.name);
     ScriptedPlatform p(Script(), {"X"});
@@ -84,7 +90,7 @@ TEST(TitleScreens, UsageScreenForAWrongArgument) {
   }
 }
 
-TEST(TitleScreens, MonochromeColours) {
+TEST_F(TitleScreens, MonochromeColours) {
   ScriptedPlatform p(Script().Snap().Key("Enter"), {"m"});
   p.Run(RunStudentProgram);
   ASSERT_EQ(p.Snapshots().size(), 1u);

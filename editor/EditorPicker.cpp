@@ -1,0 +1,21 @@
+#include "editor/EditorPicker.h"
+
+#include "shared/Context.h"
+#include "shared/screen/Windows.h"
+#include "student/FilePicker.h"
+
+namespace ombi {
+
+void PickEditorFile(Context& ctx, std::string_view extension, std::string& name) {
+  name.clear();
+  const std::vector<std::string> names = ListFiles(extension);
+  if (names.empty()) {
+    ShowMessage(ctx, "Pas de fichier *." + std::string(extension) + " sur ce disque...");
+    ctx.platform.Delay(1500);
+    return;
+  }
+  PickName(ctx, names, name);
+  SetColourRole(ctx, kRoleNormal);
+}
+
+}  // namespace ombi

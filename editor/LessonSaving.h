@@ -1,0 +1,13 @@
+#pragma once
+// Saving the edited lesson when it is left.
+
+namespace ombi {
+
+struct EditorContext;
+
+// Writes the lesson when it was modified. True when the lesson may be left:
+// it was saved or needed no saving, or the teacher chose to leave it unsaved
+// after a failed write (the old file is then whole).
+bool SaveBeforeLeaving(EditorContext& ctx);
+
+}  // namespace ombi

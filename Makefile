@@ -23,7 +23,7 @@ run: build
 	cd demo && $(abspath $(BUILD))/ombi
 
 edit: build
-	cd demo && ../$(BUILD)/ombiedit
+	cd demo && $(abspath $(BUILD))/ombiedit
 
 tutor: build
 	cd demo && ../$(BUILD)/ombitut

@@ -4,8 +4,8 @@
 #include "editor/ShiftLines.h"
 #include "editor/TextEntry.h"
 #include "shared/platform/Cp850.h"
-#include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
 
 namespace ombi {
 namespace {
@@ -42,10 +42,7 @@ std::string JoinLinesForEntry(std::vector<std::string> lines) {
 }
 
 void TooManyLines(EditorContext& ctx) {
-  ShowMessage(ctx, Cp("Trop de lignes ; édition abandonnée"));
-  DropWaitingKeys(ctx);
-  WaitEvent(ctx, {.clicks = false});
-  DropWaitingKeys(ctx);
+  ShowAndWaitKey(ctx, Cp("Trop de lignes ; édition abandonnée"));
 }
 
 void EditLineRange(EditorContext& ctx, int first, int& last, int capacity, bool review) {

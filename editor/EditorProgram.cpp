@@ -3,6 +3,8 @@
 #include "editor/EditorButtons.h"
 #include "editor/EditorContext.h"
 #include "editor/LessonLoop.h"
+#include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -14,6 +16,13 @@ namespace {
 
 // The editor's own buffers need this much beyond the shared working areas.
 constexpr long kEditorMinFreeMemory = 1600;
+
+// What a killed run may have left: the temporary file of a lesson being saved.
+void RemoveStaleWrites(const EditorContext& ctx) {
+  const std::string& extension = ctx.settings.lessonFile.extension;
+  RemoveStaleTemporaryFiles(
+      ".", [&](std::string_view name) { return PickerName(name, extension).has_value(); });
+}
 
 void ShowEditorTitle(EditorContext& ctx) {
   DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
@@ -30,6 +39,7 @@ int RunEditorProgram(Platform& platform) {
   InitMouseAndCursor(ctx);
   RunStartup(ctx);
   if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
+  RemoveStaleWrites(ctx);
   SeedRandom(ctx);
   DefineEditorButtons(ctx);
   DrawMainFrame(ctx);

@@ -10,6 +10,7 @@
 #include "shared/platform/Cp850.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
+#include "student/FileNotices.h"
 #include "student/StudentFile.h"
 
 namespace ombi {
@@ -60,12 +61,12 @@ void OpenOrCreateLesson(EditorContext& ctx) {
   std::string name;
   PickEditorFile(ctx, ctx.settings.lessonFile.extension, name);
   if (!name.empty()) {
-    if (ImportLesson(ctx, name) == FileOutcome::Read) {
+    const FileOutcome outcome = ImportLesson(ctx, name);
+    if (outcome == FileOutcome::Read) {
       ed.lessonName = name;
       return;
     }
-    ShowMessage(ctx, Cp("Leçon illisible : ") + name);
-    ctx.platform.Delay(kNoticeMs);
+    NoteLessonNotRead(ctx, outcome, name);
   }
   ed.lessonName = AskNewLessonName(ctx);
   ctx.lesson.lesson = LessonText();

@@ -1,14 +1,14 @@
 #include "student/FileNotices.h"
 
+#include "shared/Context.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 
-void ShowAndWaitKey(StudentContext& ctx, std::string_view text) {
+void ShowAndWaitKey(Context& ctx, std::string_view text) {
   ShowMessage(ctx, text);
   DropWaitingKeys(ctx);
   WaitEvent(ctx, {.clicks = false});
@@ -19,7 +19,7 @@ std::string LinkRefusedText(std::string_view utf8FileName) {
   return Cp("Lien refusé : ") + Cp(utf8FileName);
 }
 
-void NoteLessonNotRead(StudentContext& ctx, FileOutcome outcome, std::string_view name) {
+void NoteLessonNotRead(Context& ctx, FileOutcome outcome, std::string_view name) {
   const std::string_view shown = name.substr(0, 8);
   if (outcome == FileOutcome::Link)
     ShowNote(ctx, LinkRefusedText(LessonFileName(shown, ctx.settings.lessonFile.extension)));

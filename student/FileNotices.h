@@ -8,11 +8,11 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
 
 // A notice that must be read: it stays until a key is pressed (the keys
 // typed before it are dropped, and so is the key).
-void ShowAndWaitKey(StudentContext& ctx, std::string_view text);
+void ShowAndWaitKey(Context& ctx, std::string_view text);
 
 // "Lien refusé : NAME" for a file name on disk (UTF-8): no file of the
 // classroom is read or written through a symbolic link.
@@ -21,6 +21,6 @@ std::string LinkRefusedText(std::string_view utf8FileName);
 // The notice, for one second, of a lesson whose file was not read: the link
 // refused for a link, "Leçon non disponible : NAME" for anything else
 // (missing, a directory, a FIFO, no permission).
-void NoteLessonNotRead(StudentContext& ctx, FileOutcome outcome, std::string_view name);
+void NoteLessonNotRead(Context& ctx, FileOutcome outcome, std::string_view name);
 
 }  // namespace ombi

@@ -234,6 +234,23 @@ TEST_F(EditorProgram, AReadOnlyDirectoryKeepsTheOldFile) {
   EXPECT_EQ(FileCount(), 1);
 }
 
+TEST_F(EditorProgram, ALessonThatCannotBeReadIsNotedAndANewOneAsked) {
+  // A link is listed (it leads to a lesson) but never read through.
+  fs::create_directory("ailleurs");
+  WriteLessonLines("ailleurs/FABLE.OMD", {"Il pleut.", "*", "&Z"});
+  fs::create_symlink("ailleurs/FABLE.OMD", "FABLE.OMD");
+  // What a killed save left behind goes when the editor starts.
+  WriteBytes(".FABLE.OMD.Ab12Cd", "moitié");
+  Script s = OpenFirstLesson();
+  s.Snap("asked").Key("Esc").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const Snapshot& asked = SnapshotOf(*p, "asked");
+  EXPECT_TRUE(asked.Contains("Titre du nouveau texte : ")) << asked.Screen();
+  EXPECT_FALSE(asked.Contains("Il pleut."));
+  EXPECT_FALSE(fs::exists(".FABLE.OMD.Ab12Cd"));
+}
+
 TEST_F(EditorProgram, ANewLessonNeverReplacesAnother) {
   WriteLessonLines("FABLE.OMD", {"Il pleut.", "*", "&Z"});
   const std::string before = ReadBytes("FABLE.OMD");

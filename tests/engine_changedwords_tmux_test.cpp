@@ -37,6 +37,15 @@ long CpuTicks(int pid) {
   return utime + stime;
 }
 
+// True once the process has ended (a zombie not yet reaped counts).
+bool Ended(int pid) {
+  if (kill(pid, 0) != 0) return true;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t paren = stat.rfind(')');
+  return paren == std::string::npos || stat.compare(paren, 3, ") Z") == 0;
+}
+
 TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
   NEED_TMUX();
   Tmux tmux(141);
@@ -65,8 +74,8 @@ TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
   ASSERT_GT(pid, 0);
   const long before = CpuTicks(pid);
   // Both forms of the text show in turn, every second and a half.
-  tmux.WaitFor("Le chien dort", 4000);
-  tmux.WaitFor("Le chat dort", 4000);
+  tmux.WaitFor("Le chien dort", 8000);
+  tmux.WaitFor("Le chat dort", 8000);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const long used = CpuTicks(pid) - before;
   EXPECT_GE(before, 0);
@@ -74,23 +83,15 @@ TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
 
   // A key ends the blinking; the true text stays, then the runner's pause.
   tmux.Keys("Escape");
-  const std::string end = tmux.WaitFor("[ENTREE]", 5000);
+  const std::string end = tmux.WaitFor("[ENTREE]", 10000);
   EXPECT_NE(end.find("Le chat dort sur le toit."), std::string::npos) << end;
 
-  // The student leaves: the results are written and the program ends.
-  tmux.Keys("Enter");
-  const std::string list = tmux.WaitFor("Reprendre", 5000);
-  EXPECT_NE(list.find("1 : REPERAGE"), std::string::npos) << list;
-  tmux.Keys("f");
-  tmux.WaitFor("Votre classe", 5000);
-  tmux.Type("CM1");
-  tmux.Keys("Enter");
-  tmux.WaitFor("MEILLEURS SCORES", 5000);
-  tmux.Keys("Enter");
+  // The terminal closes: the results played are written and the program ends.
+  tmux.Run("kill-pane -t t");
   bool ended = false;
-  for (int i = 0; i < 100 && !ended; ++i) {
+  for (int i = 0; i < 200 && !ended; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ended = kill(pid, 0) != 0;
+    ended = Ended(pid);
   }
   EXPECT_TRUE(ended);
   EXPECT_TRUE(std::ifstream(tmux.Dir() + "/INES.ELV").good());

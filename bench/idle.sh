@@ -31,6 +31,7 @@ sum() { t=0; for p in $2; do t=$((t + $($1 "$p"))); done; echo $t; }
 start() {
   name=$1 copies=$2 prog=$3 keys=$4
   dir="$work/$name"
+  rm -rf "$dir"
   mkdir -p "$dir/class"
   servers="$servers $name"
   i=0
@@ -99,12 +100,12 @@ echo "  ombi / peer CPU: $(awk -v a="$ombiNs" -v b="$peerNs" 'BEGIN {printf "%.2
 
 echo "copies idle in one tmux server (CPU per second: the programs, the server)"
 for n in 1 10 100; do
-  start "ombi$n" "$n" "$ombi" Enter
+  start "ombicopies$n" "$n" "$ombi" Enter
   measure
   line="  $n copies: ombi $(ms $progNs) + server $(ms $serverNs) ms/s"
-  stop "ombi$n"
-  start "peer$n" "$n" "$peer" ""
+  stop "ombicopies$n"
+  start "peercopies$n" "$n" "$peer" ""
   measure
   echo "$line;  peer $(ms $progNs) + server $(ms $serverNs) ms/s"
-  stop "peer$n"
+  stop "peercopies$n"
 done

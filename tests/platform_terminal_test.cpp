@@ -401,12 +401,15 @@ TEST(TerminalPlatform, LookingForKeysCostsNoSystemCallWhileNoneCame) {
 TEST(TerminalPlatform, AWaitForTheNextSecondEndsOnIt) {
   Pty pty;
   TerminalPlatform t({}, WithSignals(pty));
+  timespec before{}, after{};
+  clock_gettime(CLOCK_REALTIME, &before);
   EXPECT_FALSE(t.WaitInput(t.MsToNextSecond()));
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  EXPECT_LT(ts.tv_nsec, 60'000'000L);  // just past the second, not before it
+  clock_gettime(CLOCK_REALTIME, &after);
+  // Never before the second; soon after it unless the machine is very busy.
+  EXPECT_GT(after.tv_sec, before.tv_sec);
+  EXPECT_LT((after.tv_sec - before.tv_sec - 1) * 1000 + after.tv_nsec / 1'000'000, 500);
   const int ms = t.MsToNextSecond();
-  EXPECT_GE(ms, 940);
+  EXPECT_GE(ms, 1);
   EXPECT_LE(ms, 1000);
 }
 

@@ -24,8 +24,8 @@ bool Blinks(int attr) { return (attr & 0x80) != 0; }
 bool ShowsBlank(GlyphCode g) { return g == 0 || g == ' '; }
 
 bool LookAlike(Cell a, Cell b) {
-  if (ShowsBlank(a.ch) && ShowsBlank(b.ch)) return Back(a.attr) == Back(b.attr);
-  return a == b;
+  if (a == b) return true;
+  return ShowsBlank(a.ch) && ShowsBlank(b.ch) && Back(a.attr) == Back(b.attr);
 }
 
 // A cell drawn in the terminal's present colours looks as it should.
@@ -166,6 +166,7 @@ class Encoder {
   }
 
   void Cells(const ScreenCells& cells) {
+    if (cells == view_.cells) return;  // the usual idle frame: nothing changed
     for (int row = 1; row <= kScreenRows; ++row)
       for (int col = 1; col <= kScreenCols; ++col)
         if (!LookAlike(cells[Index(col, row)], view_.cells[Index(col, row)]))

@@ -1,14 +1,11 @@
 #include "shared/engine/CodedText.h"
 
-#include <random>
-#include <vector>
-
 #include "shared/Context.h"
+#include "shared/engine/DrawPermutation.h"
 #include "shared/engine/MaskedWorkingText.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/Spacing.h"
-#include "shared/text/WordLookups.h"
 #include "shared/text/WriteWord.h"
 
 namespace ombi {
@@ -23,17 +20,7 @@ std::string CodeSymbols(CodeSymbolSet set) {
 }
 
 std::string DrawCodeOfLetter(Context& ctx, std::string_view symbols) {
-  std::string code;
-  std::vector<int> taken;
-  const int count = static_cast<int>(symbols.size());
-  for (int n = 1; n <= count; ++n) {
-    std::uniform_int_distribution<int> draw(0, count - n);
-    int place = 1 + draw(ctx.rng);
-    NthUnused(place, taken, static_cast<int>(taken.size()));
-    taken.push_back(place);
-    code += symbols[place - 1];
-  }
-  return code;
+  return DrawPermutation(ctx, symbols);
 }
 
 std::string EncodeWord(std::string_view word, std::string_view codeOfLetter, int& letters) {

@@ -63,7 +63,7 @@ constexpr std::array kKinds{
     ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, RunVowelsOrConsonants},
     ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, RunFirstLetter},
     ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, RunSilhouette},
-    ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, RunShuffledLetters},
     ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, RunDecodingByWords},
     ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, RunFirstAndLastLetters},
     ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, RunDecodingByLetters},

@@ -26,6 +26,7 @@ RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace plac
 // K: SILHOUETTE 1 to 4
 RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // L: LETTRES MELANGEES
+RoutineResult RunShuffledLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // M: DECRYPTAGE 1
 RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // N: PREM/DERN LETTRES

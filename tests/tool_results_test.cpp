@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -392,6 +393,19 @@ TEST_F(ResultsClassroom, WithoutItsLessonFileARecordKeepsBuiltInTitlesAndItsOwnS
   EXPECT_EQ(r.code, kToolOk);
   const ToolRun t = Tool({"totals", "--student", "PAUL"});
   EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,1900,3,3,270,3\r\n");
+}
+
+TEST_F(ResultsClassroom, ALessonThatIsAFifoIsReportedWithoutBlocking) {
+  const std::string lesson = ReadBytes("FABLES.OMD");
+  fs::remove("FABLES.OMD");
+  ASSERT_EQ(::mkfifo("FABLES.OMD", 0644), 0);  // opening it would wait for a writer
+  const ToolRun r = Tool({"csv", "--student", "PAUL"});
+  EXPECT_NE(r.err.find("FABLES.OMD: cannot be read; titles from the exercise codes"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("PAUL,FABLES,1,2,B,REPERAGE,2,50,200,400,yes"), std::string::npos);
+  fs::remove("FABLES.OMD");
+  WriteBytes("FABLES.OMD", lesson);
 }
 
 TEST_F(ResultsClassroom, AShortenedLessonCountsItsExercisesAsTheBestScoresDo) {

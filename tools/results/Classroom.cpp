@@ -5,6 +5,7 @@
 
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
@@ -66,7 +67,8 @@ ClassroomLesson ReadLesson(const fs::path& dir, const std::string& name, Classro
   ClassroomLesson lesson;
   const auto path = FindLessonFile(dir, name, settings.extension);
   if (!path) return lesson;
-  const auto bytes = ReadFileBytes(*path);
+  // As the programs read it: no further than the largest lesson.
+  const auto bytes = ReadFileBytes(*path, kMaxLessonFileBytes);
   if (!bytes) {
     Report(room, *path, 0, "cannot be read; titles from the exercise codes");
     return lesson;

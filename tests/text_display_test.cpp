@@ -50,6 +50,18 @@ TEST(TextDisplay, FrenchTypographyFromTokens) {
   EXPECT_FALSE(p->ScriptUsedUp());
 }
 
+TEST(TextDisplay, ANoBreakSpaceIsShownAsABlank) {
+  RunText(Script(), [](Context& ctx, ScriptedPlatform& sp) {
+    ShowBlock(ctx, Block(ctx, {"« Bonjour ! » dit-il : oui ; non ?"}), 1, 1, 0);
+    const std::string blanks = WorkRow(sp, 1);
+    ClearWorkArea(ctx);
+    ShowBlock(ctx, Block(ctx, {"«\u00A0Bonjour\u00A0! » dit-il\u00A0: oui\u00A0; non\u00A0?"}), 1,
+              1, 0);
+    EXPECT_EQ(WorkRow(sp, 1), blanks);
+    EXPECT_EQ(blanks, "«Bonjour !» dit-il : oui ; non ?");
+  });
+}
+
 TEST(TextDisplay, GroupsWrapPastColumn78) {
   RunText(Script(), [](Context& ctx, ScriptedPlatform& sp) {
     // "abc" written from column 76 ends in 78 and stays; from 77 it would end in 79.

@@ -65,6 +65,10 @@ TEST(TextSplitWords, ApostrophesStayHyphensSeparate) {
   EXPECT_EQ(SplitWords(many).wordCount, 102);
 }
 
+TEST(TextSplitWords, ATypedNoBreakSpaceSeparatesWords) {
+  EXPECT_EQ(Row(SplitWords(Cp("le\u00A0chat\u00A0 noir\u00A0!"))), (V{"le", "chat", "noir"}));
+}
+
 TEST(TextListAllWords, KeepsTheFirst99) {
   std::string text;
   for (int i = 1; i <= 60; ++i) text += "a" + std::to_string(i) + ". ";

@@ -53,6 +53,10 @@ TEST(TextTokens, ElisionsAndMarks) {
       {"a * b", {"a", "*", "b"}},
       {"mot\x1f", {"mot", "▼"}},  // the line-end mark (31) as the PC shows it
       {"   ", {}},
+      // The no-break space is a blank.
+      {"«\u00A0Bonjour\u00A0!\u00A0»", {"«", "Bonjour", "!", "»"}},
+      {"\u00A0\u00A0", {}},
+      {"a\u00A0*\u00A0b", {"a", "*", "b"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Tokens(Cp(c.text)), c.tokens) << c.text;
 }

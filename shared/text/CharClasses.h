@@ -53,6 +53,9 @@ inline constexpr CharClass JoinsPrevious{41, 44, 45, 46, 175};
 inline constexpr CharClass JoinsNext{40, 45, 168, 173, 174};
 inline constexpr CharClass Punctuation = SentenceEnd | SpacedBefore | JoinsPrevious | JoinsNext;
 inline constexpr CharClass Breaks = Punctuation | CharClass{32};
+// What separates words like a blank: the blank and the no-break space (255),
+// which French texts put before "!", "?", ":", ";" and inside guillemets.
+inline constexpr CharClass Blanks{32, 255};
 inline constexpr CharClass Vowels{65,  69,  73,  79,  85,  97,  101, 105, 111, 117,
                                   129, 130, 131, 132, 133, 136, 138, 139, 140, 142,
                                   147, 148, 150, 151, 153, 154, 160, 161, 162, 163};

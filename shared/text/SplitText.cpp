@@ -38,10 +38,10 @@ WordList SplitWords(std::string_view text) {
   const size_t n = s.size();
   size_t i = 0;
   for (;;) {
-    while (i < n && (s[i] == ' ' || Punctuation.Has(s[i]))) ++i;
+    while (i < n && (Blanks.Has(s[i]) || Punctuation.Has(s[i]))) ++i;
     if (i >= n) break;
     const size_t start = i;
-    while (i < n && s[i] != ' ' && !Punctuation.Has(s[i])) ++i;
+    while (i < n && !Blanks.Has(s[i]) && !Punctuation.Has(s[i])) ++i;
     if (list.wordCount < kListWords) {
       ++list.wordCount;
       list.words[list.wordCount] = s.substr(start, std::min<size_t>(i - start, kTokenMax));

@@ -32,7 +32,7 @@ bool ElidedLetter(char c) {
 std::string_view TokenAt(std::string_view text, size_t& pos) {
   const size_t n = text.size();
   size_t i = pos;
-  while (i < n && text[i] == ' ') ++i;
+  while (i < n && Blanks.Has(text[i])) ++i;
   size_t j = i;
   if (i < n) {
     const char c = text[i];
@@ -54,7 +54,8 @@ std::string_view TokenAt(std::string_view text, size_t& pos) {
     } else if (Punctuation.Has(c)) {
       while (j < n && Punctuation.Has(text[j]) && !kSingleMarks.Has(text[j])) ++j;
     } else {
-      while (j < n && text[j] != ' ' && !WordChars.Has(text[j]) && !Punctuation.Has(text[j])) ++j;
+      while (j < n && !Blanks.Has(text[j]) && !WordChars.Has(text[j]) && !Punctuation.Has(text[j]))
+        ++j;
     }
   }
   pos = j;

@@ -129,6 +129,46 @@ TEST_F(ToolLesson, PackRefusesWhatCodePage850CannotHold) {
   EXPECT_EQ(Read("t.OMD"), "ancien");
 }
 
+TEST_F(ToolLesson, PackFoldsWhatWordProcessorsTypeWithANotePerKind) {
+  Write("t.txt",
+        "«\u00A0Bonjour\u00A0!\u00A0» dit l’élève, c’est l’œuvre…\n"
+        "“Oui” — Œdipe – 3\u202F% ‘a’\n"
+        "*\n&A\n&Z\n");
+  const ToolRun r = Tool("pack t.txt T.OMD");
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const char* note :
+       {"t.txt:1:2: note: no-break and thin spaces (U+00A0, U+202F, U+2009 ...) written as a "
+        "blank (4 times, first here)",
+        "t.txt:1:20: note: typographic apostrophes and single quotes (’ ‘ ‚ ‛) written as the "
+        "straight apostrophe ' (5 times, first here)",
+        "t.txt:1:36: note: the ligature œ written as oe (1 time, first here)",
+        "t.txt:1:41: note: the ellipsis … written as three dots ... (1 time, first here)",
+        "t.txt:2:1: note: typographic double quotes (“ ” „ ‟) written as the straight double "
+        "quote \" (2 times, first here)",
+        "t.txt:2:7: note: dashes and hyphens (– — ‐ ‑ ‒ ―, the minus −) written as the hyphen - "
+        "(2 times, first here)",
+        "t.txt:2:9: note: the ligature Œ written as OE (1 time, first here)"})
+    EXPECT_NE(r.err.find(note), std::string::npos) << note << "\n" << r.err;
+  EXPECT_EQ(Tool("unpack T.OMD").out,
+            "« Bonjour ! » dit l'élève, c'est l'oeuvre...\n"
+            "\"Oui\" - OEdipe - 3 % 'a'\n"
+            "*\n&A\n&Z\n");
+  // The no-break space becomes a blank, not the code page's byte 255.
+  EXPECT_EQ(Read("T.OMD").find('\xFF'), std::string::npos);
+
+  // The tool's check reads the text the same way: notes, no problem.
+  const ToolRun c = Tool("check t.txt");
+  EXPECT_EQ(c.code, 0) << c.err;
+  EXPECT_NE(c.err.find("t.txt:1:36: note: the ligature œ written as oe"), std::string::npos);
+
+  // What has no plain form is still refused.
+  Write("u.txt", "Il dit ‹ oui › ☃\n");
+  const ToolRun u = Tool("pack u.txt U.OMD");
+  EXPECT_EQ(u.code, 1);
+  EXPECT_NE(u.err.find("u.txt:1:8: character U+2039"), std::string::npos) << u.err;
+  EXPECT_FALSE(Exists("U.OMD"));
+}
+
 TEST_F(ToolLesson, PackWrapsLongLinesAsTheLoaderDoes) {
   std::string longLine;
   for (int i = 0; i < 20; ++i) longLine += "mots ";  // 100 characters

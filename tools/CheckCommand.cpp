@@ -42,6 +42,7 @@ namespace {
 struct Finding {
   int line = 0, column = 0;
   std::string message;
+  bool note = false;  // told, but no problem for the students
 };
 
 // Where a text line of the loaded lesson is in the file the teacher edits.
@@ -135,6 +136,8 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const ConvertedText converted = TextToLessonLines(bytes);
     for (const TextProblem& p : converted.problems)
       findings.push_back({p.line, p.column, p.message});
+    for (const TextProblem& f : converted.folds)
+      findings.push_back({f.line, f.column, f.message, true});
     lesson.report = LessonParseReport();
     lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
   }
@@ -173,7 +176,9 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const Finding& f : findings) Diagnose(err, file, f.line, f.column, f.message);
-  return findings.empty() ? kToolOk : kToolProblems;
+  const bool found =
+      std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
+  return found ? kToolProblems : kToolOk;
 }
 
 }  // namespace ombi

@@ -22,9 +22,12 @@ const char* const kPackHelp =
     "wrapped as the programs wrap it. Without LESSON.OMD the lesson is written\n"
     "beside the text, with the text's name and the extension .OMD.\n"
     "\n"
-    "A character that code page 850 cannot hold is reported with its line and\n"
-    "column, and nothing is written then. The lesson file is written by a\n"
-    "temporary file and a rename.\n"
+    "The characters word processors type for French are written in their plain\n"
+    "forms, with a note (line and column of the first) for each kind: ’ ‘ as ',\n"
+    "“ ” as \", œ Œ as oe OE, … as ..., – — as -, and the no-break and thin\n"
+    "spaces (U+00A0, U+202F) as blanks. Any other character that code page 850\n"
+    "cannot hold is reported with its line and column, and nothing is written\n"
+    "then. The lesson file is written by a temporary file and a rename.\n"
     "\n"
     "Exit codes: 0 written, 1 the text has problems, 2 bad usage or a file that\n"
     "cannot be read or written.\n";
@@ -68,6 +71,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     }
   }
   const ConvertedText converted = TextToLessonLines(input->bytes);
+  for (const TextProblem& f : converted.folds) Diagnose(err, textPath, f.line, f.column, f.message);
   for (const TextProblem& p : converted.problems) {
     Diagnose(err, textPath, p.line, p.column, p.message);
     problems = true;

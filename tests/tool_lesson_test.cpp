@@ -13,7 +13,10 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
+#include "tests/support/LessonFiles.h"
+#include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tools/ReadingScreen.h"
 #include "tools/ToolFiles.h"
 
 namespace ombi {
@@ -337,6 +340,49 @@ TEST_F(ToolLesson, CheckNamesTheExercisesThatDoNotRunYet) {
   EXPECT_EQ(r.out.find("exercise 1 does not run"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("kinds that run so far: " + KindsThatRun() + "\n"), std::string::npos)
       << r.out;
+}
+
+// A main text of n rows: a title and n - 1 short lines.
+std::vector<std::string> TextOfRows(int rows) {
+  std::vector<std::string> lines{"[Titre]"};
+  for (int i = 2; i <= rows; ++i) lines.push_back("Ligne " + std::to_string(i) + ".");
+  lines.insert(lines.end(), {"*", "&A", "&Z"});
+  return lines;
+}
+
+TEST_F(ToolLesson, CheckWarnsWhenTheTextWillNotFitTheReadingScreen) {
+  for (int rows : {18, 19, 30}) {
+    SCOPED_TRACE(rows);
+    std::string text;
+    for (const std::string& l : TextOfRows(rows)) text += l + "\n";
+    Write("r.txt", text);
+    ASSERT_EQ(Tool("pack r.txt R.OMD").code, 0);
+    const ToolRun r = Tool("check R.OMD");
+    const std::string warning = "R.OMD:1: warning: the main text takes " + std::to_string(rows) +
+                                " rows on the reading screen, which has room for 18: its first " +
+                                std::to_string(rows - 18) + " scroll away";
+    if (rows <= 18) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.code, 1);
+      EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+    }
+  }
+}
+
+// The warning's limit is the screen's: the reading shows a text of 18 rows
+// from its title on, and one of 19 rows without it.
+TEST_F(ToolLesson, TheReadingScreenHoldsEighteenRowsOfText) {
+  for (int rows : {18, 19}) {
+    SCOPED_TRACE(rows);
+    ScriptedPlatform p{Script().Key("Esc").Snap("text").Key("Enter")};
+    const support::RoutineRun run = support::RunRoutine(p, TextOfRows(rows));
+    ASSERT_TRUE(run.returned) << p.Report();
+    const Snapshot& text = support::SnapshotOf(p, "text");
+    EXPECT_EQ(support::TrimRight(text.Text(2, 3, 78)) == "Titre", rows <= 18);
+    EXPECT_EQ(ReadingScreenRows(support::LessonOf(TextOfRows(rows))), rows);
+  }
 }
 
 TEST_F(ToolLesson, CheckOfALessonNumbersLinesAsUnpackShowsThem) {

@@ -11,6 +11,7 @@
 #include "tools/LessonTool.h"
 #include "tools/PickerNameCheck.h"
 #include "tools/ReadLessonBytes.h"
+#include "tools/ReadingScreen.h"
 #include "tools/TextToLessonLines.h"
 #include "tools/ToolFiles.h"
 
@@ -28,8 +29,12 @@ const char* const kCheckHelp =
     "cannot hold, a lesson file's name the lesson picker would not list (more\n"
     "than 8 characters before \".OMD\"), and in the main text more than 10\n"
     "titled blocks, more than 255 distinct words and marks, a sentence past\n"
-    "100 words or a block past 20 sentences. Exercises of kinds that do not\n"
-    "run yet are named on the standard output, with the kinds that run.\n"
+    "100 words, a block past 20 sentences, or more rows than the reading\n"
+    "screen holds (18: the reading would scroll the first ones away), and a\n"
+    "file longer than the largest lesson. The characters a text's word\n"
+    "processor typed and pack folds are noted, not counted as problems.\n"
+    "Exercises of kinds that do not run yet are named on the standard output,\n"
+    "with the kinds that run.\n"
     "\n"
     "Line numbers are those of the text for a text, and those of the unpacked\n"
     "lesson (ombilesson unpack) for a lesson file.\n"
@@ -168,6 +173,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::vector<LessonProblem> problems;
   CollectExerciseProblems(built, list, changes, problems);
   CollectTextBuilderProblems(built, list, problems);
+  CollectReadingScreenProblems(built, problems);
   for (const LessonProblem& p : problems)
     findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
 

@@ -37,6 +37,7 @@ void TextScreen::LineFeed() {
     return;
   }
   // Scroll the window up one row, new row in the current attribute.
+  ++scrolls_;
   for (int row = top_; row < bottom_; ++row)
     for (int col = left_; col <= right_; ++col) At(col, row) = At(col, row + 1);
   for (int col = left_; col <= right_; ++col) At(col, bottom_) = Cell{' ', attr_};

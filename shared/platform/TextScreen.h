@@ -75,6 +75,10 @@ class TextScreen {
 
   const ScreenCells& Cells() const { return cells_; }
 
+  // How many times a window has scrolled up one row since the screen was made
+  // (tools measure with it how long a text is on a screen).
+  long Scrolls() const { return scrolls_; }
+
  private:
   void LineFeed();
   Cell& At(int col, int row) { return cells_[(row - 1) * kScreenCols + (col - 1)]; }
@@ -83,6 +87,7 @@ class TextScreen {
   int left_ = 1, top_ = 1, right_ = kScreenCols, bottom_ = kScreenRows;
   int cx_ = 1, cy_ = 1;
   uint8_t attr_ = 0x07;
+  long scrolls_ = 0;
   CursorShape shape_{};
   std::function<void()> bell_;
 };

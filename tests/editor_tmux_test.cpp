@@ -30,11 +30,12 @@ TEST(EditorTmux, EditsAndSavesADemoLesson) {
   tmux.WaitFor("Comment");
   tmux.Type("t");
   // The widget shows each line end the teacher typed as its mark.
-  const std::string entry = tmux.WaitFor("[Le Corbeau et le Renard]¶");
+  const std::string entry =
+      tmux.WaitFor("[La Grenouille qui se veut faire aussi grosse que le Boeuf]¶");
   EXPECT_NE(entry.find("Tapez le texte"), std::string::npos) << entry;
   EXPECT_EQ(tmux.Flag("cursor_flag"), "1");  // the text cursor shows where typing goes
   tmux.Type("Fable : ");
-  tmux.WaitFor("Fable : [Le Corbeau");
+  tmux.WaitFor("Fable : [La Grenouille");
   tmux.Keys("Escape");
   tmux.WaitFor("Exercices");
   tmux.Type("f");
@@ -42,7 +43,8 @@ TEST(EditorTmux, EditsAndSavesADemoLesson) {
   tmux.Type("f");
   tmux.WaitFor("rc=0");
   const std::string text = Sh(Quote(kLessonTool) + " unpack " + Quote(dir + "/FABLES.OMD"));
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Fable : [Le Corbeau et le Renard]");
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "Fable : [La Grenouille qui se veut faire aussi grosse que le Boeuf]");
   tmux.ExpectSane();
 }
 

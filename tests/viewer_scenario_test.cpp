@@ -469,6 +469,22 @@ TEST_F(ViewerClassroom, AnUnreadableResultsFileBeepsAndKeepsThePreviousStudent) 
   EXPECT_EQ(WorkRow(v, 2), "  1 : LECTURE                 3        25        2:05       812");
 }
 
+TEST_F(ViewerClassroom, AResultsFileLinkIsNotFollowed) {
+  // BOB.ELV names PAUL's results: the viewer must not show them as BOB's.
+  fs::create_directory("keep");
+  fs::copy_file("PAUL.ELV", "keep/PAUL.ELV");
+  fs::create_symlink("keep/PAUL.ELV", "BOB.ELV");
+  Reset();
+  Script s;
+  PickStudent(s, 3);                // MARIE (BOB, LEA, MARIE, PAUL)
+  PickStudent(s, 1).Snap("after");  // BOB
+  auto& p = Run(s);
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Lien refusé : BOB.ELV"});
+  EXPECT_GE(p.Bells(), 1);
+  const Snapshot& v = p.Snapshots()[0];
+  EXPECT_EQ(v.Text(2, 1, 19), "MARIE    ║ FABLE   ");
+}
+
 TEST_F(ViewerClassroom, GarbageResultsAndLessonFilesNeverStopTheViewer) {
   std::string garbage;
   for (int i = 0; i < 1920; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);

@@ -57,7 +57,7 @@ constexpr std::array kKinds{
     ExerciseKind{'C', L::None, kC, true, false, kScored, false, false, RunNewWords},
     ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, RunGluedWords},
     ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, RunCloze},
-    ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, RunShuffledWords},
     ExerciseKind{'G', L::Number, kG, false, false, kScored, false, false, nullptr},
     ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, nullptr},
     ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, RunVowelsOrConsonants},

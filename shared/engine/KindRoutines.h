@@ -17,6 +17,7 @@ RoutineResult RunGluedWords(Context& ctx, ExerciseCounts& counts, RunPlace place
 // E: LACUNAIRE 1 (flag line "O") and 2
 RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // F: MOTS MELANGES
+RoutineResult RunShuffledWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // G: DICTEE
 // H: RECITATION
 // I: VOYELLES and CONSONNES

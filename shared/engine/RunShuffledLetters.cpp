@@ -61,9 +61,8 @@ RoutineResult RunShuffledLetters(Context& ctx, ExerciseCounts& counts, RunPlace)
   for (int b = 1; b <= t.blockCount; ++b) {
     BuildWorkingText(ctx, b, [&](const std::string& w) {
       if (!IsChosenToken(ctx, w, b, minLength) || !CanShuffle(w)) return w;
-      const int16_t length = static_cast<int16_t>(w.size());
-      counts.itemCount += length;
-      counts.timeAllowance += length;
+      const int length = static_cast<int>(w.size());
+      counts.Add(length, length);
       return ShuffleLetters(ctx, w);
     });
     BlockPlace place;

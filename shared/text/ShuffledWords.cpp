@@ -28,7 +28,7 @@ void Rebuild(const WordTable& table, const TextBlock& b, WordRows& working) {
 
 }  // namespace
 
-void ShowShuffledWords(Context& ctx, WordRows& working, int block, std::string_view w,
+bool ShowShuffledWords(Context& ctx, WordRows& working, int block, std::string_view w,
                        bool rebuild) {
   if (rebuild && block >= 1 && block <= kBlocksMax)
     Rebuild(ctx.text.table, ctx.text.table.blocks[block], working);
@@ -55,7 +55,7 @@ void ShowShuffledWords(Context& ctx, WordRows& working, int block, std::string_v
         if (scr.WhereY() == 6) {
           SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
           GotoXY(ctx, 1, 7);
-          return;
+          return false;
         }
         Write(ctx, "\r\n");
       }
@@ -65,8 +65,32 @@ void ShowShuffledWords(Context& ctx, WordRows& working, int block, std::string_v
       Write(ctx, " ");
     }
     Write(ctx, std::string(1, kBar));
-    return;
+    return true;
   }
+  return true;
+}
+
+std::string ClickedShuffledWord(const WordRows& working, int col, int row) {
+  for (int r = 1; r <= working.rowCount; ++r) {
+    const WordList& words = working.rows[r];
+    bool any = false;
+    for (int j = 1; j <= words.wordCount; ++j) any = any || words.words[j] != kRemovedWord;
+    if (!any) continue;
+    int a = 1, line = 1;
+    for (int j = 1; j <= words.wordCount; ++j) {
+      const std::string& w = words.words[j];
+      if (w == kRemovedWord) continue;
+      const int c = static_cast<int>(w.size());
+      a += c + 3;
+      if (a > 78) {
+        ++line;
+        a = c + 4;
+      }
+      if (row == line && a - c - 3 < col && col < a) return w;
+    }
+    return {};
+  }
+  return {};
 }
 
 }  // namespace ombi

@@ -3,7 +3,7 @@ BUILD ?= build
 SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run edit tutor test check bench clean
+.PHONY: all setup build run edit tutor serve test check bench clean
 
 all: build
 
@@ -27,6 +27,15 @@ edit: build
 
 tutor: build
 	cd demo && ../$(BUILD)/ombitut
+
+# The programs in browsers: ombiweb on the demo classroom. LISTEN is the
+# address and port; PASSWORD_FILE the teacher password's file (without it the
+# teacher pages are off).
+LISTEN ?= 127.0.0.1:8080
+serve: build
+	sh tools/pack_demo.sh $(BUILD)
+	$(BUILD)/ombiweb --listen $(LISTEN) --classroom demo \
+	  $(if $(PASSWORD_FILE),--teacher-password-file $(PASSWORD_FILE))
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

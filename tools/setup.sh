@@ -6,7 +6,18 @@ command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
 command -v g++ >/dev/null 2>&1 || need="$need g++"
 command -v tmux >/dev/null 2>&1 || need="$need tmux"
 [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
-[ -z "$need" ] && exit 0
-echo "installing:$need"
+# ombiweb: Boost.Beast and Asio; npm brings xterm.js and puppeteer-core.
+[ -f /usr/include/boost/beast.hpp ] || need="$need libboost-dev"
+command -v npm >/dev/null 2>&1 || need="$need npm"
+# The page's browser test: Debian's chromium and a monospace font, without
+# the desktop that chromium's recommended packages would bring.
+lean=""
+[ -x /usr/bin/chromium ] || lean="$lean chromium"
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || lean="$lean fonts-dejavu-core"
+[ -z "$need$lean" ] && exit 0
+echo "installing:$need$lean"
 if [ "$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi
-$SUDO apt-get update -q && $SUDO apt-get install -y -q $need
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q || exit 1
+[ -z "$need" ] || $SUDO apt-get install -y -q $need || exit 1
+[ -z "$lean" ] || $SUDO apt-get install -y -q --no-install-recommends $lean

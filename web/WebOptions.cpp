@@ -1,0 +1,102 @@
+#include "web/WebOptions.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+
+namespace ombi::web {
+
+const char kWebUsage[] =
+    "usage: ombiweb [--listen ADDR:PORT] [--classroom DIR] [--teacher-password-file FILE]\n"
+    "               [--max-connections N] [--input-bytes-per-second N] [--idle-seconds N]\n"
+    "  --listen                 address and port (default 127.0.0.1:8080; port 0: any free one)\n"
+    "  --classroom              the classroom directory the programs run in (default .)\n"
+    "  --teacher-password-file  file whose first line is the teacher password; without it\n"
+    "                           the teacher pages are off\n"
+    "  --max-connections        running programs at once, and open page connections (200)\n"
+    "  --input-bytes-per-second keyboard and mouse bytes a connection may send (4096)\n"
+    "  --idle-seconds           a session without input for this long is ended (1800)\n";
+
+namespace {
+
+bool ParseNumber(const std::string& text, int low, int high, int& value) {
+  int v = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || p != end || text.empty() || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+bool IsAddress(const std::string& a) {
+  unsigned char buf[16];
+  return inet_pton(AF_INET, a.c_str(), buf) == 1 || inet_pton(AF_INET6, a.c_str(), buf) == 1;
+}
+
+}  // namespace
+
+bool ParseListen(const std::string& text, std::string& address, int& port) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string::npos) return false;
+  std::string a = text.substr(0, colon);
+  if (a.size() >= 2 && a.front() == '[' && a.back() == ']') a = a.substr(1, a.size() - 2);
+  int p = 0;
+  if (!ParseNumber(text.substr(colon + 1), 0, 65535, p)) return false;
+  if (!a.empty() && !IsAddress(a)) return false;
+  if (!a.empty()) address = a;
+  port = p;
+  return true;
+}
+
+bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& opt, bool& help,
+                     std::string& error) {
+  help = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      help = true;
+      return true;
+    }
+    if (a == "--teacher-password") {
+      error =
+          "the teacher password is read from a file (--teacher-password-file), "
+          "never from the command line";
+      return false;
+    }
+    const bool known = a == "--listen" || a == "--classroom" || a == "--teacher-password-file" ||
+                       a == "--max-connections" || a == "--input-bytes-per-second" ||
+                       a == "--idle-seconds";
+    if (!known) {
+      error = "unknown argument: " + a;
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string& v = args[++i];
+    bool ok = true;
+    if (a == "--listen") {
+      ok = ParseListen(v, opt.address, opt.port);
+    } else if (a == "--classroom") {
+      ok = !v.empty();
+      opt.classroom = v;
+    } else if (a == "--teacher-password-file") {
+      ok = !v.empty();
+      opt.passwordFile = v;
+    } else if (a == "--max-connections") {
+      ok = ParseNumber(v, 1, 10000, opt.maxConnections);
+    } else if (a == "--input-bytes-per-second") {
+      ok = ParseNumber(v, 16, 1 << 24, opt.inputBytesPerSecond);
+    } else {
+      ok = ParseNumber(v, 1, 7 * 24 * 3600, opt.idleSeconds);
+    }
+    if (!ok) {
+      error = "bad value for " + a + ": " + v;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace ombi::web

@@ -1,0 +1,66 @@
+// The page in a real browser: Debian's chromium, driven by puppeteer-core.
+// The title screen shows, a click on [ENTREE] goes on, typing reaches the
+// name prompt.
+//   node title_screen.js URL CHROMIUM PROFILE_DIR [SCREENSHOT.png]
+'use strict';
+const puppeteer = require('puppeteer-core');
+
+const [url, chromium, profile, shot] = process.argv.slice(2);
+
+async function rows(page) {
+  return page.$$eval('.xterm-rows > div',
+                     (divs) => divs.map((d) => d.textContent.replace(/\u00a0/g, ' ')));
+}
+
+// Waits until a row shows text; gives the rows then.
+async function waitFor(page, text, ms = 15000) {
+  const end = Date.now() + ms;
+  let seen = [];
+  while (Date.now() < end) {
+    seen = await rows(page);
+    if (seen.some((r) => r.includes(text))) return seen;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the page never showed "' + text + '":\n' + seen.join('\n'));
+}
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 700 });
+    await page.goto(url, { waitUntil: 'load' });
+    const title = await waitFor(page, '[ENTREE]');
+    if (!title.some((r) => r.includes('O.M.B.I'))) throw new Error('no title:\n' + title.join('\n'));
+    if (title.length !== 25) throw new Error('the terminal has ' + title.length + ' rows');
+    console.log('title screen');
+
+    // The button's cell, then its place in the page.
+    const row = title.findIndex((r) => r.includes('[ENTREE]'));
+    const col = title[row].indexOf('[ENTREE]');
+    const box = await page.$eval('.xterm-screen', (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.x, y: r.y, w: r.width, h: r.height };
+    });
+    // Held a moment, as a hand holds it.
+    await page.mouse.click(box.x + (col + 4) * box.w / 80, box.y + (row + 0.5) * box.h / 25,
+                           { delay: 150 });
+    await waitFor(page, 'Eleve : ');
+    console.log('name prompt');
+
+    await page.keyboard.type('demo', { delay: 80 });
+    await waitFor(page, 'Eleve : demo');
+    console.log('typed at the name prompt');
+    if (shot) await page.screenshot({ path: shot });
+  } finally {
+    await browser.close();
+  }
+})().catch((e) => {
+  console.error(String(e && e.stack || e));
+  process.exit(1);
+});

@@ -1,0 +1,75 @@
+// `make serve`: the server starts on the demo classroom and says where.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/web_fixture.h"
+
+namespace ombi::webtest {
+namespace {
+
+class WebMake : public WebServerTest {};
+
+TEST_F(WebMake, ServeStartsOnTheDemoAndPrintsTheAddress) {
+  if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is not installed";
+  const std::string out = (dir_ / "make.log").string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);  // its own group, so that it is ended whole
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, 1);
+    dup2(fd, 2);
+    const std::string build = std::string("BUILD=") + OMBI_BINARY_DIR;
+    execlp("make", "make", "-s", "-C", OMBI_SOURCE_DIR, "serve", build.c_str(),
+           "LISTEN=127.0.0.1:0", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  int port = 0;
+  std::string said;
+  // The build is already made: make only checks it and packs the demo.
+  for (int waited = 0; waited < 120000 && port == 0; waited += 50) {
+    said = ReadBytes(out);
+    const size_t at = said.find("pupils: http://127.0.0.1:");
+    if (at != std::string::npos) port = std::atoi(said.c_str() + at + 25);
+    if (port == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (port > 0) {
+    const HttpReply page = Request(port, "GET", "/");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_NE(page.body.find("/xterm.js"), std::string::npos);
+    WsClient ws;
+    ASSERT_TRUE(ws.Connect(port, "/ws"));
+    EXPECT_TRUE(ws.WaitForText("[ENTREE]")) << ws.Screen().All();
+    ws.SendKeys("\r");
+    ws.WaitForText("Eleve : ");
+    ws.SendKeys("\x1b");  // at the name prompt Esc writes nothing
+    ws.Close();
+  }
+  kill(-pid, SIGTERM);
+  int status = 0;
+  bool ended = false;
+  for (int waited = 0; waited < 20000 && !ended; waited += 50) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  // The server, in the same group, ends too, its programs hung up.
+  bool groupGone = false;
+  for (int waited = 0; waited < 20000 && !groupGone; waited += 50) {
+    groupGone = kill(-pid, 0) != 0;
+    if (!groupGone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!ended || !groupGone) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(groupGone);
+  ASSERT_GT(port, 0) << said;
+  EXPECT_NE(said.find("/demo)"), std::string::npos) << said;  // the classroom it serves
+  EXPECT_TRUE(ended) << ReadBytes(out);
+}
+
+}  // namespace
+}  // namespace ombi::webtest

@@ -3,7 +3,7 @@ BUILD ?= build
 SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run edit tutor serve test check bench clean
+.PHONY: all setup build run edit tutor serve test check bench bench-web clean
 
 all: build
 
@@ -52,7 +52,8 @@ check: setup $(SANBUILD)/build.ninja
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
-# and the idle cost beside a minimal curses peer (SECS seconds a measure).
+# the idle cost beside a minimal curses peer (SECS seconds a measure), and
+# ombiweb under a class (bench-web).
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
@@ -60,6 +61,12 @@ bench: build
 	$(BUILD)/bench_text_layout
 	$(BUILD)/bench_terminal_output
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
+	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
+
+# 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo
+# through ombiweb, the server's CPU and memory.
+bench-web: build
+	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

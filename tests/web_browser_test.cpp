@@ -53,7 +53,7 @@ TEST_F(WebBrowser, TitleScreenClickOnEntreeThenTheNamePrompt) {
   ASSERT_GT(pid, 0);
   int status = -1;
   bool ended = false;
-  for (int waited = 0; waited < 90000 && !ended; waited += 50) {
+  for (int waited = 0; waited < 45000 && !ended; waited += 50) {
     ended = waitpid(pid, &status, WNOHANG) == pid;
     if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

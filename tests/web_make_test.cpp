@@ -30,7 +30,7 @@ TEST_F(WebMake, ServeStartsOnTheDemoAndPrintsTheAddress) {
   int port = 0;
   std::string said;
   // The build is already made: make only checks it and packs the demo.
-  for (int waited = 0; waited < 120000 && port == 0; waited += 50) {
+  for (int waited = 0; waited < 30000 && port == 0; waited += 50) {
     said = ReadBytes(out);
     const size_t at = said.find("pupils: http://127.0.0.1:");
     if (at != std::string::npos) port = std::atoi(said.c_str() + at + 25);

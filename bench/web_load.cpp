@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/vt_screen.h"
-#include "tests/web_server_process.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/VtScreen.h"
 
 namespace {
 

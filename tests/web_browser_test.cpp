@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/web_fixture.h"
+#include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
 namespace {

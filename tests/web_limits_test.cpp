@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
-#include "tests/web_fixture.h"
+#include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
 namespace {

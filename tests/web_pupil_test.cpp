@@ -3,7 +3,7 @@
 // either side is handled as a terminal's would be.
 #include <gtest/gtest.h>
 
-#include "tests/web_fixture.h"
+#include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
 namespace {

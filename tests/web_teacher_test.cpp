@@ -2,7 +2,7 @@
 // something else than the fixed programs.
 #include <gtest/gtest.h>
 
-#include "tests/web_fixture.h"
+#include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vt_screen.h"
+#include "tests/support/VtScreen.h"
 
 namespace ombi::webtest {
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/web_client.h"
-#include "tests/web_server_process.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/WebClient.h"
 
 namespace ombi::webtest {
 

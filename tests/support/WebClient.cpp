@@ -1,4 +1,4 @@
-#include "tests/web_client.h"
+#include "tests/support/WebClient.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,5 +1,6 @@
 // The page in a real headless browser (Debian's chromium, driven by
-// puppeteer-core): the title screen, a click on [ENTREE], the name prompt.
+// puppeteer-core): the title screen, a click on [ENTREE], the name prompt and
+// the session's end; the teacher's password and the results viewer.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,53 +26,78 @@ void KillBrowser(const std::string& profile) {
   }
 }
 
-class WebBrowser : public WebServerTest {};
+class WebBrowser : public WebServerTest {
+ protected:
+  // Runs one of tests/browser's scripts on the server's address; gives its
+  // exit status and what it said.
+  int RunScript(const std::string& name, const std::vector<std::string>& more, std::string& said) {
+    const std::string profile = (dir_ / ("profile-" + name)).string();
+    const std::string out = (dir_ / (name + ".log")).string();
+    std::vector<std::string> args = {
+        "node", std::string(OMBI_SOURCE_DIR) + "/tests/browser/" + name,
+        "http://127.0.0.1:" + std::to_string(port()) + "/", kChromium, profile};
+    args.insert(args.end(), more.begin(), more.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string modules = std::string(OMBI_BINARY_DIR) + "/tests/browser/node_modules";
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setpgid(0, 0);
+      const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(fd, 1);
+      dup2(fd, 2);
+      setenv("NODE_PATH", modules.c_str(), 1);
+      setenv("HOME", dir_.c_str(), 1);
+      execvp("node", argv.data());
+      _exit(127);
+    }
+    int status = -1;
+    bool ended = pid < 0;
+    for (int waited = 0; waited < 45000 && !ended; waited += 50) {
+      ended = waitpid(pid, &status, WNOHANG) == pid;
+      if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    KillBrowser(profile);
+    said = ReadBytes(out);
+    if (!ended) said += "\n(the browser test did not end in time)";
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
 
-TEST_F(WebBrowser, TitleScreenClickOnEntreeThenTheNamePrompt) {
-  if (access(kChromium, X_OK) != 0)
-    GTEST_SKIP() << "chromium is not installed (tools/setup.sh installs it)";
-  ASSERT_EQ(std::system("command -v node >/dev/null 2>&1"), 0) << "node is missing";
+#define NEED_BROWSER()                                                        \
+  if (access(kChromium, X_OK) != 0)                                           \
+    GTEST_SKIP() << "chromium is not installed (tools/setup.sh installs it)"; \
+  ASSERT_EQ(std::system("command -v node >/dev/null 2>&1"), 0) << "node is missing"
+
+TEST_F(WebBrowser, TitleScreenClickOnEntreeNamePromptThenTheEnd) {
+  NEED_BROWSER();
   AddLesson("STATION");
   Start();
-  const std::string profile = (dir_ / "chromium-profile").string();
-  const std::string out = (dir_ / "node.log").string();
-  const std::string url = "http://127.0.0.1:" + std::to_string(port()) + "/";
-  const std::string script = std::string(OMBI_SOURCE_DIR) + "/tests/browser/title_screen.js";
-  const std::string modules = std::string(OMBI_BINARY_DIR) + "/tests/browser/node_modules";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(fd, 1);
-    dup2(fd, 2);
-    setenv("NODE_PATH", modules.c_str(), 1);
-    setenv("HOME", dir_.c_str(), 1);
-    execlp("node", "node", script.c_str(), url.c_str(), kChromium, profile.c_str(),
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ASSERT_GT(pid, 0);
-  int status = -1;
-  bool ended = false;
-  for (int waited = 0; waited < 45000 && !ended; waited += 50) {
-    ended = waitpid(pid, &status, WNOHANG) == pid;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (!ended) {
-    kill(-pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  KillBrowser(profile);
-  const std::string said = ReadBytes(out);
-  ASSERT_TRUE(ended) << "the browser test did not end in time:\n" << said;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said << "\nserver:\n" << log();
-  EXPECT_NE(said.find("title screen"), std::string::npos) << said;
-  EXPECT_NE(said.find("name prompt"), std::string::npos) << said;
-  EXPECT_NE(said.find("typed at the name prompt"), std::string::npos) << said;
+  std::string said;
+  EXPECT_EQ(RunScript("title_screen.js", {}, said), 0) << said << "\nserver:\n" << log();
+  for (const char* step :
+       {"title screen", "name prompt", "typed at the name prompt", "session ended", "new session"})
+    EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
   // The page took its scripts from the server, and its socket ran ombi.
   const std::string served = log();
   EXPECT_NE(served.find("GET /xterm.js 200"), std::string::npos) << served;
   EXPECT_NE(served.find("GET /ws 101 ombi"), std::string::npos) << served;
+}
+
+TEST_F(WebBrowser, TheTeachersPasswordThenTheResultsViewer) {
+  NEED_BROWSER();
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("teacher_login.js", {kPassword}, said), 0) << said << "\nserver:\n" << log();
+  for (const char* step :
+       {"password asked", "wrong password refused", "programs offered", "viewer started"})
+    EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
+  EXPECT_NE(log().find("GET /teacher/ws/ombitut 101 ombitut"), std::string::npos) << log();
 }
 
 }  // namespace

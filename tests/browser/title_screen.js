@@ -1,6 +1,7 @@
 // The page in a real browser: Debian's chromium, driven by puppeteer-core.
 // The title screen shows, a click on [ENTREE] goes on, typing reaches the
-// name prompt.
+// name prompt; when the program ends the page says so, and a new session
+// starts on the title screen again.
 //   node title_screen.js URL CHROMIUM PROFILE_DIR [SCREENSHOT.png]
 'use strict';
 const puppeteer = require('puppeteer-core');
@@ -57,6 +58,21 @@ async function waitFor(page, text, ms = 15000) {
     await waitFor(page, 'Eleve : demo');
     console.log('typed at the name prompt');
     if (shot) await page.screenshot({ path: shot });
+
+    // The lesson picker, Escape, then "Fin": the program ends.
+    await page.keyboard.press('Enter');
+    await waitFor(page, 'Sélectionner la leçon');
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'Commencer');
+    await page.keyboard.type('f');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: 15000 });
+    const said = await page.$eval('#ended-text', (e) => e.textContent);
+    if (said !== 'La session est terminée.') throw new Error('the end says: ' + said);
+    console.log('session ended');
+    await page.click('#again');
+    await page.waitForSelector('#ended', { hidden: true, timeout: 5000 });
+    await waitFor(page, '[ENTREE]');
+    console.log('new session');
   } finally {
     await browser.close();
   }

@@ -71,7 +71,7 @@ constexpr std::array kKinds{
     ExerciseKind{'Q', L::None, kQ, true, true, kScored, true, false, nullptr},
     ExerciseKind{'R', L::None, kR, true, true, kScored, true, false, nullptr},
     ExerciseKind{'S', L::None, kS, true, true, kScored, true, false, nullptr},
-    ExerciseKind{'U', L::CodeDigit, kU, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'U', L::CodeDigit, kU, false, true, kScored, false, false, RunShuffledUnits},
     ExerciseKind{'W', L::Variant, kW, true, true, kScored, true, true, nullptr},
     ExerciseKind{'X', L::Variant, kX, true, true, kScored, true, true, nullptr},
     ExerciseKind{'Y', L::None, kY, false, false, 1000, false, false, RunWordList},

@@ -39,6 +39,7 @@ RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlac
 // R: TRADUCTION
 // S: SKETCH 3 SANS TEXTE
 // U: LIGNES, PHRASES and PARAGRAPHES MELANGES
+RoutineResult RunShuffledUnits(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // W and X: DIVERS
 // Y: LISTE DES MOTS
 RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts, RunPlace place);

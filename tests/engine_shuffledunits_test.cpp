@@ -13,6 +13,7 @@
 
 #include "shared/engine/EngineState.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/ShuffledUnits.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "tests/support/KindRun.h"
@@ -315,6 +316,32 @@ TEST(ShuffledUnits, TheDemoLessonsExercisesCanBeShown) {
     }
   }
   EXPECT_EQ(found, 3);
+}
+
+// The units of two titled blocks whose titles end with line-end marks: no
+// unit is made of a mark alone, and a title never joins the line before it.
+TEST(ShuffledUnits, UnitsOfTwoBlocksInTheThreeModes) {
+  ScriptedPlatform p{Script()};
+  UnitSet lines, sentences, paragraphs;
+  support::RunScene<StudentContext>(
+      p, Lesson({"[Un]", "Il pleut.", "[Deux]", "Il vente.", "Oui."}, "1"),
+      [&](StudentContext& ctx) {
+        support::PrepareRoutine(ctx, 1);
+        lines = BuildUnits(ctx.text.table, UnitMode::Lines);
+        sentences = BuildUnits(ctx.text.table, UnitMode::Sentences);
+        paragraphs = BuildUnits(ctx.text.table, UnitMode::Paragraphs);
+      });
+  std::vector<std::string> texts;
+  for (const ShuffleUnit& u : lines.units) texts.push_back(TrimRight(u.line));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Un", "Il pleut.", "Deux", "Il vente.", "Oui."}));
+  ASSERT_EQ(sentences.units.size(), 3u);
+  EXPECT_TRUE(sentences.units[0].opensBlock);
+  EXPECT_TRUE(sentences.units[1].opensBlock);
+  EXPECT_FALSE(sentences.units[2].opensBlock);
+  ASSERT_EQ(paragraphs.units.size(), 3u);
+  EXPECT_EQ(paragraphs.placeTitles, (std::vector<std::string>{"Un\r\n", "Deux\r\n", ""}));
+  EXPECT_EQ(paragraphs.units[0].copy.sentenceCount, 1);
+  EXPECT_EQ(paragraphs.units[0].copy.sentences[1].wordCount, 3);  // Il pleut .
 }
 
 using ShuffledUnitsInOmbi = support::KindRun;

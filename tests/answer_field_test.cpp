@@ -449,5 +449,32 @@ TEST(AnswerField, CoverWithALeadIsDrawnCellByCell) {
   EXPECT_EQ(start.atMs - before, 3 * 80);  // 2000 ms over 3 cells, at most 80 each
 }
 
+TEST(AnswerField, CoverRunsToTheEndOfTheExpectedModelAheadOfWhatIsTyped) {
+  // Typing at the end of the answer: the cover's lead runs on over the model
+  // (the expected answer), and stops at its end whatever the lead.
+  for (const int lead : {3, 40}) {
+    SCOPED_TRACE(lead);
+    Outcome out;
+    uint8_t inverse = 0;
+    auto p = RunAnswer(Script().Wait(1000).Type("l").Snap("one").Key("Enter"), [&](Context& ctx) {
+      inverse = RoleAttr(ctx, kRoleInverse);
+      WriteAt(ctx, 1, 3, "le chat noir");
+      TakeAnswer(ctx,
+                 {.col = 1,
+                  .row = 12,
+                  .maxLength = 40,
+                  .helpKind = HelpKind::kCover,
+                  .coverLead = lead,
+                  .expected = "le chat noir "},
+                 out.answer, out.counter);
+    });
+    const Snapshot& one = p->Snapshots()[0];
+    const int want = lead == 3 ? 1 + 3 : 13;  // 13: the model and the blank after it
+    for (int c = 1; c <= want; ++c) EXPECT_EQ(one.Attr(c, 3), inverse) << c;
+    EXPECT_NE(one.Attr(want + 1, 3), inverse);
+    EXPECT_EQ(out.counter, 0);
+  }
+}
+
 }  // namespace
 }  // namespace ombi

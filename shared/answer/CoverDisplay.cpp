@@ -19,10 +19,15 @@ constexpr int kCoverPauseMouseMs = 5;
 void AnswerField::UpdateCover() {
   const int coverRow = row - kCoverRowsAbove;
   if (coverRow < 1) return;
-  const int e = std::min(pos + coverLead, Length() + 1);
+  // The cover runs to the end of the model (the expected answer), not only of
+  // what is typed, or a lead would hide nothing while the student types at the end.
+  const int modelLength = std::max(Length(), static_cast<int>(expected.size()));
+  const int e = std::min(pos + std::max(coverLead, 0), modelLength + 1);
+  // Positions past the typed text go on cell by cell after its end.
+  const int placed = std::min(e, Length() + 1);
   int x = 1, y = 1;
-  ScreenPlace(e, x, y);
-  const int n = std::max(0, (y - row) * kLineWidth + x - col);
+  ScreenPlace(placed, x, y);
+  const int n = std::max(0, (y - row) * kLineWidth + x - col + (e - placed));
   covered = std::min(covered, n);
   SetColourRole(ctx, kRoleInverse);
   PutRun(ctx, col, coverRow, std::string(covered, ' '));

@@ -89,5 +89,29 @@ TEST(TextCheckTypedText, LineEndMarksAndPunctuationSpacing) {
   EXPECT_EQ(wrong, "Il pleut" + std::string(1, kErrorMark) + ", Oui!");
 }
 
+TEST(TextCheckTypedText, QuotationMarksTypedOtherwiseAreTheBlocksOwn) {
+  Dictionary d;
+  const TextBlock angled = Block(d, {"Il dit : « oui » !"});
+  const TextBlock straight = Block(d, {"Il dit : \" oui \" !"});
+  struct Case {
+    const TextBlock* block;
+    const char* typed;
+    bool ok;
+    const char* after;
+  } cases[] = {
+      {&angled, "Il dit : \"oui\" !", true, "Il dit : «oui» !"},
+      {&straight, "Il dit : «oui» !", true, "Il dit : \"oui\" !"},
+      {&angled, "Il dit : «oui» !", true, "Il dit : «oui» !"},
+      // Marks beyond the block's own stay as typed, and are wrong.
+      {&angled, "Il dit : \"oui\" \"non\"", false, "Il dit : «oui» █\"non\""},
+      {&straight, "Il dit : oui", false, "Il dit : █oui"},
+  };
+  for (const auto& c : cases) {
+    std::string typed = Cp(c.typed);
+    EXPECT_EQ(CheckTypedText(typed, *c.block, d), c.ok) << c.typed;
+    EXPECT_EQ(Cp850ToUtf8(typed), c.after) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace ombi

@@ -2,10 +2,12 @@
 
 #include "shared/text/SplitText.h"
 #include "shared/text/TextStrings.h"
+#include "shared/text/TypedQuotes.h"
 
 namespace ombi {
 
 bool CheckTypedText(std::string& typed, const TextBlock& block, const Dictionary& dict) {
+  TakeBlockQuotes(typed, block, dict);
   const std::string t1 = RowsToText(SplitSentences(typed));
   const std::string t2 = BlockToText(block, dict);
   size_t k = 0;

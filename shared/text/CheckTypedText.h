@@ -10,7 +10,8 @@ namespace ombi {
 inline constexpr char kErrorMark = '\xDB';  // the full block
 
 // True when the typed text gives the block's words and marks (blanks between
-// them do not count). Otherwise the typed text gets the mark at the first difference.
+// them do not count; quotation marks count as the block's, see TakeBlockQuotes).
+// Otherwise the typed text gets the mark at the first difference.
 bool CheckTypedText(std::string& typed, const TextBlock& block, const Dictionary& dict);
 
 }  // namespace ombi

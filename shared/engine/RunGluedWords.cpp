@@ -15,6 +15,7 @@
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CheckTypedText.h"
+#include "shared/text/LineEnds.h"
 #include "shared/text/Portions.h"
 #include "shared/text/WrapVariant.h"
 #include "shared/text/WriteWord.h"
@@ -111,17 +112,6 @@ bool RunPart(Context& ctx, ExerciseCounts& counts, int b, std::string glued) {
   }
   ShowBlock(ctx, part, drawRow, drawCol, kSpeedInstant);
   return true;
-}
-
-// True when some token of the text is not empty (line ends are).
-bool HasLetters(const WordTable& t) {
-  for (int b = 1; b <= t.blockCount; ++b)
-    for (int si = 1; si <= t.blocks[b].sentenceCount; ++si) {
-      const CodedSentence& s = t.blocks[b].sentences[si];
-      for (int k = 1; k <= s.wordCount; ++k)
-        if (!t.dictionary.Word(s.codes[k]).empty()) return true;
-    }
-  return false;
 }
 
 }  // namespace

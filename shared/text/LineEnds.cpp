@@ -1,0 +1,27 @@
+#include "shared/text/LineEnds.h"
+
+namespace ombi {
+
+bool HasLetters(const WordTable& t) {
+  for (int b = 1; b <= t.blockCount; ++b)
+    for (int si = 1; si <= t.blocks[b].sentenceCount; ++si) {
+      const CodedSentence& s = t.blocks[b].sentences[si];
+      for (int k = 1; k <= s.wordCount; ++k)
+        if (!t.dictionary.Word(s.codes[k]).empty()) return true;
+    }
+  return false;
+}
+
+int LeadingLineEnds(const TextBlock& block, const Dictionary& d) {
+  int k = 0;
+  for (int si = 1; si <= block.sentenceCount; ++si) {
+    const CodedSentence& s = block.sentences[si];
+    for (int j = 1; j <= s.wordCount; ++j) {
+      if (!d.Word(s.codes[j]).empty()) return k;
+      ++k;
+    }
+  }
+  return k;
+}
+
+}  // namespace ombi

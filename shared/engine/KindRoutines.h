@@ -19,6 +19,7 @@ RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // F: MOTS MELANGES
 RoutineResult RunShuffledWords(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // G: DICTEE
+RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // H: RECITATION
 // I: VOYELLES and CONSONNES
 RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace place);

@@ -1,0 +1,122 @@
+// DICTEE: each part of the text is written at the top of the work window and
+// retyped in a field lower down, while the model is covered a given number of
+// characters ahead of the typing.
+#include <algorithm>
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/answer/TakeAnswer.h"
+#include "shared/engine/EngineState.h"
+#include "shared/engine/ErrorTone.h"
+#include "shared/engine/ExerciseLines.h"
+#include "shared/engine/KindRoutines.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
+#include "shared/text/CheckTypedText.h"
+#include "shared/text/LineEnds.h"
+#include "shared/text/Portions.h"
+#include "shared/text/TextStrings.h"
+#include "shared/text/WriteWord.h"
+
+namespace ombi {
+namespace {
+
+constexpr int kSpeedSlow = 1;       // 80 ms a letter: the model first written
+constexpr int kSpeedQuick = 3;      // 20 ms a letter: the model written again
+constexpr int kFieldTitleRow = 10;  // the field's title: nine rows under the model's
+constexpr int kMaxAnswer = 232;
+
+// Where a part is drawn after its title, and where its first letter stands.
+struct PartPlace {
+  int drawCol, drawRow, col, row;
+};
+
+// The title from column 1 of the row, then the place of the part after it:
+// the part starts on the row below a title, as the first part of a block does
+// with the line end that follows its title.
+PartPlace WriteTitle(Context& ctx, const std::string& title, int row, int lineEnds) {
+  TextScreen& scr = ctx.Scr();
+  scr.GotoXY(1, row);
+  scr.Write(title);
+  const int x = scr.WhereX(), y = scr.WhereY();
+  if (x == 1) return {1, y, 1, y + lineEnds};  // no title, or one ending its line
+  if (lineEnds == 0) return {1, y + 1, 1, y + 1};
+  return {x, y, 1, y + lineEnds};
+}
+
+// The title, then the part.
+void ShowModel(Context& ctx, const std::string& title, const TextBlock& part, int lineEnds,
+               int speed) {
+  const PartPlace at = WriteTitle(ctx, title, 1, lineEnds);
+  ShowBlock(ctx, part, at.drawRow, at.drawCol, speed);
+}
+
+// One part, retyped until right. False when the student escaped.
+bool RunPart(Context& ctx, const std::string& title, int lead) {
+  TextBlock& part = ctx.text.table.partBlock;
+  const Dictionary& d = ctx.text.table.dictionary;
+  TextScreen& scr = ctx.Scr();
+  ShowMessage(ctx, Cp("Retaper le texte caché"));
+  ClearWorkArea(ctx);
+  // The field's first letter stands nine rows under the model's, or the
+  // cover would fall on the title row.
+  const int lineEnds = LeadingLineEnds(part, d);
+  ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
+  const std::string model = BlockToText(part, d);
+  std::string answer;
+  for (bool correct = false; !correct;) {
+    const PartPlace at = WriteTitle(ctx, title, kFieldTitleRow, lineEnds);
+    TakeAnswer(ctx,
+               {.col = at.col,
+                .row = at.row,
+                .maxLength = kMaxAnswer,
+                .fieldRole = kRoleNormal,
+                .exitRole = kRoleNormal,
+                .helpKind = HelpKind::kCover,
+                .coverLead = lead,
+                .block = &part,
+                .expected = model},
+               answer, HelpCounter(ctx));
+    if (ctx.answer.escaped) return false;
+    // F1 only ends the field: the answer is checked as it stands.
+    correct = CheckTypedText(answer, part, d);
+    // The whole model again, the cover's cells with it.
+    for (int r = 1; r < kFieldTitleRow; ++r) {
+      scr.GotoXY(1, r);
+      scr.ClrEol();
+    }
+    ShowModel(ctx, title, part, lineEnds, kSpeedQuick);
+    if (!correct) {
+      ErrorTone(ctx);
+      ++HelpCounter(ctx);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace) {
+  // A negative advance counts as none: it would take items away.
+  const int lead = std::max<int>(ReadNumberLine(ctx), 0);
+  WordTable& t = ctx.text.table;
+  if (!HasLetters(t)) return ExerciseImpossible(ctx);  // nothing to retype
+
+  for (int b = 1; b <= t.blockCount; ++b) {
+    t.restBlock = t.blocks[b];
+    bool shown = false;
+    while (t.restBlock.sentenceCount > 0) {
+      const std::string glued = TakeBlockPart(t.restBlock, t.partBlock, t.dictionary);
+      if (glued.empty()) continue;  // only line ends: nothing to type
+      const int len = static_cast<int>(glued.size());
+      counts.Add(len * lead / 10, 2 * len);
+      if (!RunPart(ctx, t.titles[b], lead)) return RoutineResult::Abandoned;
+      shown = true;
+    }
+    if (shown && b < t.blockCount) WaitAndClear(ctx);
+  }
+  return RoutineResult::Completed;
+}
+
+}  // namespace ombi

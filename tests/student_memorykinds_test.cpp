@@ -1,0 +1,69 @@
+// DICTEE and RECITATION run by the student program: the runner's scoring of
+// their counts and the result slot written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/KindRun.h"
+#include "tests/support/Scenario.h"
+
+namespace ombi {
+namespace {
+
+using support::SnapshotOf;
+using support::TrimRight;
+using MemoryKindsInOmbi = support::KindRun;
+
+// The runner's score of a run within its time allowance.
+int Score(int help, int items, int seconds) {
+  return std::max(0, 1000 - help * 1000 / std::max(items, 1) - seconds / 5);
+}
+
+TEST_F(MemoryKindsInOmbi, DictationThroughCommencer) {
+  Script s = Commencer();
+  s.Wait(3000).Snap("field").Type("Le chat dort.").Key("Enter").Wait(1000);
+  auto p = PlayLesson({"[Le chat]", "Le chat dort.", "*", "&G", "10", "&Z"}, Leave(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+  const Snapshot& field = SnapshotOf(*p, "field");
+  EXPECT_EQ(field.Text(24, 1, 11), " 1 \xC2\xB7 DICTEE");
+  EXPECT_EQ(field.Text(2, 3, 8), "Le chat ");
+  EXPECT_EQ(field.Text(2, 12, 8), "Le chat ");
+  // 11 characters, d = 10: 11 items; the allowance is 22 seconds.
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "G");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.help, 0);
+  EXPECT_LT(slot.time, 22);
+  EXPECT_EQ(slot.score, Score(0, 11, slot.time));
+}
+
+TEST_F(MemoryKindsInOmbi, DictationWithoutItemsLosesTheWholeHelpShareOnOneError) {
+  // No number on the parameter line: no items, counted as one by the runner.
+  Script s = Commencer();
+  s.Wait(2000).Type("Le chien dort.").Key("Enter").Wait(1500);
+  s.Key("End");
+  for (int k = 0; k < 9; ++k) s.Key("Backspace");
+  s.Type("at dort.").Key("Enter").Wait(1000);
+  auto p = PlayLesson({"[Le chat]", "Le chat dort.", "*", "&G", "beaucoup", "&Z"}, Leave(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "G");
+  EXPECT_EQ(slot.help, 100);
+  EXPECT_EQ(slot.score, 0);
+}
+
+TEST_F(MemoryKindsInOmbi, DictationEscapedScoresNothing) {
+  Script s = Commencer();
+  s.Wait(2000).Type("Le").Key("Esc");
+  s.Snap("menu").Type("f").Type("CM1").Key("Enter").Key("Enter");
+  auto p = PlayLesson({"[Le chat]", "Le chat dort.", "*", "&G", "5", "&Z"}, s);
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "G");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.score, 0);
+}
+
+}  // namespace
+}  // namespace ombi

@@ -113,9 +113,13 @@ void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
 }
 
 void PickExercise(StudentContext& ctx, int& n) {
+  ShowMessage(ctx, Cp("Sélectionner l'exercice puis [ENTREE]                         [ECHAP]"));
+  SelectExercise(ctx, n);
+}
+
+void SelectExercise(Context& ctx, int& n) {
   const int count = ctx.lesson.exercises.count;
   if (n < 1 || n > count) n = 1;
-  ShowMessage(ctx, Cp("Sélectionner l'exercice puis [ENTREE]                         [ECHAP]"));
   TextScreen& scr = ctx.Scr();
   auto colon = [&](int role) {
     scr.Window(1, 1, kScreenCols, kScreenRows);

@@ -35,4 +35,10 @@ void ShowExerciseList(StudentContext& ctx, const LessonRecord& record);
 // cancelled. The selection wraps at both ends.
 void PickExercise(StudentContext& ctx, int& n);
 
+// The pointing of PickExercise without its message, for the editor's commands
+// too: the chosen exercise's ":" marked in role 1, keys and clicks on the
+// list's rows; n in and out (1 when it is outside the list), 0 for Escape.
+// Clears the bottom area afterwards.
+void SelectExercise(Context& ctx, int& n);
+
 }  // namespace ombi

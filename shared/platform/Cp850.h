@@ -26,6 +26,10 @@ std::string Cp(std::string_view utf8);
 // Decodes one UTF-8 sequence at s[i]; advances i. Returns U+FFFD on bad input.
 char32_t DecodeUtf8(std::string_view s, size_t& i);
 
+// True when the bytes are well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view s);
+
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -1,15 +1,26 @@
 #include "editor/ExerciseMenu.h"
 
+#include <algorithm>
 #include <string>
 
+#include "editor/DefineExercise.h"
 #include "editor/EditorButtons.h"
 #include "editor/EditorContext.h"
+#include "editor/ExerciseListEdits.h"
+#include "editor/TestExercise.h"
 #include "shared/answer/NumberText.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
+#include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {
+
+// A new exercise needs this many free lines of the 400.
+constexpr int kRoomForNew = 25;
 
 void ShowExerciseTable(EditorContext& ctx) {
   ClearWorkArea(ctx);
@@ -25,14 +36,103 @@ void ShowExerciseTable(EditorContext& ctx) {
   }
 }
 
+// The exercise the teacher points at after the message; 0 for Escape or an
+// empty list (which only rings).
+int PointAt(EditorContext& ctx, std::string_view message, int from) {
+  if (ctx.lesson.exercises.count == 0) {
+    ctx.platform.Bell();
+    return 0;
+  }
+  ShowMessage(ctx, Cp(message));
+  SelectExercise(ctx, from);
+  return from;
+}
+
+void AddExercise(EditorContext& ctx) {
+  const int count = ctx.lesson.exercises.count;
+  if (count >= kMaxExercises) {
+    ctx.platform.Bell();
+    return;
+  }
+  if (ctx.lesson.lesson.lineCount + kRoomForNew > kMaxLessonLines) {
+    ShowAndWaitKey(ctx, Cp("Mémoire insuffisante : opération abandonnée"));
+    return;
+  }
+  if (DefineExercise(ctx, " ", count + 1)) ctx.engine.currentExercise = count + 1;
+}
+
+void ModifyExercise(EditorContext& ctx) {
+  const int n =
+      PointAt(ctx, "Sélectionner l'exercice à modifier puis [ENTREE]              [ECHAP]",
+              ctx.engine.currentExercise);
+  if (n == 0) return;
+  ctx.engine.currentExercise = n;
+  DefineExercise(ctx, ctx.lesson.exercises.Entry(n).code, n);
+}
+
+void MoveExercise(EditorContext& ctx) {
+  const int e =
+      PointAt(ctx, "Sélectionner l'exercice à déplacer puis [ENTREE]              [ECHAP]",
+              ctx.engine.currentExercise);
+  if (e == 0) return;
+  const int t =
+      PointAt(ctx, "Sélectionner le point d'insertion puis [ENTREE]               [ECHAP]", e);
+  if (t == 0 || t == e) return;
+  MoveExerciseLines(ctx.lesson.lesson, ctx.lesson.exercises, e, t);
+  ctx.editor.modified = true;
+  ctx.engine.currentExercise = t;
+}
+
+void DeleteExercise(EditorContext& ctx) {
+  const int e =
+      PointAt(ctx, "Sélectionner l'exercice à suprimer puis [ENTREE]              [ECHAP]",
+              ctx.engine.currentExercise);
+  if (e == 0) return;
+  DeleteExerciseLines(ctx.lesson.lesson, ctx.lesson.exercises, e);
+  ctx.editor.modified = true;
+}
+
 }  // namespace
 
 void RunExerciseMenu(EditorContext& ctx) {
   using namespace editbutton;
-  ShowExerciseTable(ctx);
-  ClearBottomArea(ctx);
-  DrawMenu(ctx, {kEnd});
-  while (MenuSelect(ctx, {kEnd, kEscape}) == 0) {
+  for (;;) {
+    // Each command changed the text: the table and the next command's line
+    // numbers come from it as it now stands.
+    BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);
+    ShowExerciseTable(ctx);
+    ClearBottomArea(ctx);
+    DrawMenu(ctx, {kAdd, kMove, kDelete, kView, kModify});
+    const int count = ctx.lesson.exercises.count;
+    switch (MenuSelect(
+        ctx, {kExercisesDown, kAdd, kMove, kDelete, kView, kEscape, kModify, kListArea})) {
+      case kEscape:
+        return;
+      case kAdd:
+        AddExercise(ctx);
+        break;
+      case kModify:
+        ModifyExercise(ctx);
+        break;
+      case kMove:
+        MoveExercise(ctx);
+        break;
+      case kDelete:
+        DeleteExercise(ctx);
+        break;
+      case kListArea:
+        // The exercise on the clicked row is offered first.
+        if (count > 0)
+          ctx.engine.currentExercise = std::clamp(ctx.platform.MouseY() / 8 + 1 - 3, 1, count);
+        TestExercise(ctx);
+        break;
+      case kView:
+      case kExercisesDown:
+        TestExercise(ctx);
+        break;
+      default:
+        break;
+    }
   }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The exercise menu of the lesson menu's "Exercices".
+// The exercise menu of the lesson menu's "Exercices": the lesson's exercise
+// table and the commands that add, modify, move, delete and try out
+// exercises.
 
 namespace ombi {
 
 struct EditorContext;
 
-// Shows the lesson's exercise table (number, title, parameter) and returns
-// when the teacher leaves it with Fin or Escape.
+// Runs until the teacher leaves it with Escape. The table shows the text as
+// it stands after each command.
 void RunExerciseMenu(EditorContext& ctx);
 
 }  // namespace ombi

@@ -1,0 +1,221 @@
+#include "editor/DefineExercise.h"
+
+#include <string_view>
+
+#include "editor/AskYesNo.h"
+#include "editor/CatalogueScreen.h"
+#include "editor/EditLineRange.h"
+#include "editor/EditorContext.h"
+#include "editor/ShiftLines.h"
+#include "editor/TakeTwoDigits.h"
+#include "editor/WordListImport.h"
+#include "shared/answer/TakeAnswer.h"
+#include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/platform/Cp850.h"
+#include "shared/screen/Mouse.h"
+#include "shared/screen/Windows.h"
+#include "student/FileNotices.h"
+
+namespace ombi {
+namespace {
+
+const std::string kNoTitle(kTitleWidth, ' ');
+
+// The code as the dialog compares codes: at most two characters, and the
+// titled free exercise W is the free exercise X.
+ExerciseCode DialogCode(const ExerciseCode& code) {
+  ExerciseCode c = code.substr(0, 2);
+  while (!c.empty() && c.back() == ' ') c.pop_back();
+  if (!c.empty() && c[0] == 'W') c[0] = 'X';
+  return c;
+}
+
+char LetterOf(const ExerciseCode& code) { return code.empty() ? ' ' : code[0]; }
+
+// The teacher types the content lines of these kinds.
+bool HasContent(char letter) {
+  const ExerciseKind* k = FindKind(letter);
+  return k && k->content;
+}
+
+// Their first parameter line is a minimum word length; 0 means word lists
+// given in the content.
+bool IsLengthKind(char letter) {
+  const ExerciseKind* k = FindKind(letter);
+  return k && (k->lines == KindLines::Digit || k->lines == KindLines::DigitFlags);
+}
+
+bool HasNumberLine(char letter) {
+  const ExerciseKind* k = FindKind(letter);
+  return k && k->lines == KindLines::Number;
+}
+
+bool HasCodeDigit(char letter) {
+  const ExerciseKind* k = FindKind(letter);
+  return k && k->lines == KindLines::CodeDigit;
+}
+
+int CatalogueNumberOf(const ExerciseCode& code) {
+  const KindVariant* v = FindVariant(code);
+  return v && v->catalogue > 0 ? v->catalogue : -1;
+}
+
+// The catalogue number, typed or clicked; false when the dialog ends there.
+bool AskCatalogueNumber(EditorContext& ctx, int& choice) {
+  for (;;) {
+    ShowMessage(ctx, Cp("Exercice n° : "));
+    InputEvent click;
+    const TwoDigitsEnd end = TakeTwoDigits(ctx, choice, &click);
+    if (end == TwoDigitsEnd::Cancelled) return false;
+    if (end == TwoDigitsEnd::Clicked) {
+      WaitMouseReleased(ctx);
+      const int n = CatalogueClick(click.screenCol, click.screenRow);
+      if (n < 0) continue;  // a place of the catalogue without an entry
+      choice = n;
+    }
+    return choice >= 1 && choice <= kCatalogueSize;
+  }
+}
+
+// Enter alone keeps the proposal; Escape keeps what was typed so far.
+std::string AskTitle(EditorContext& ctx, std::string title) {
+  ShowMessage(ctx, "Titre (ou [ENT] ) : ");
+  TextScreen& scr = ctx.Scr();
+  title.resize(kTitleWidth, ' ');
+  // Typing overwrites the proposal; a title is words, so blanks are taken.
+  TakeAnswer(ctx,
+             {.col = scr.WhereX(),
+              .row = scr.WhereY(),
+              .maxLength = static_cast<int>(kTitleWidth),
+              .fieldRole = kRoleInverse,
+              .exitRole = kRoleHighlight,
+              .fixed = true,
+              .blankInFixed = true},
+             title);
+  title.resize(kTitleWidth, ' ');
+  return title;
+}
+
+// A parameter number, negative ones made 0; false when cancelled.
+bool AskParameter(EditorContext& ctx, std::string_view prompt, int& number) {
+  ShowMessage(ctx, Cp(prompt));
+  if (TakeTwoDigits(ctx, number) == TwoDigitsEnd::Cancelled) return false;
+  WaitMouseReleased(ctx);
+  if (number < 0) number = 0;
+  return true;
+}
+
+// The content of the exercise whose lines are first to end - 1, after its
+// directive and heads parameter lines: up to the line before its closing "*".
+std::vector<std::string> ContentLines(const LessonText& text, int first, int end, int heads) {
+  const int from = first + 1 + heads;
+  int last = end - 1;
+  while (last >= from && !text.Line(last).starts_with('*')) --last;
+  if (last < from) last = end;  // no closing "*": every line is content
+  std::vector<std::string> lines;
+  for (int i = from; i < last; ++i) lines.push_back(text.Line(i));
+  return lines;
+}
+
+void NoRoom(EditorContext& ctx) {
+  ShowAndWaitKey(ctx, Cp("Mémoire insuffisante : opération abandonnée"));
+}
+
+}  // namespace
+
+std::vector<std::string> ExerciseHeadLines(const ExerciseCode& code, const std::string& title,
+                                           int parameter) {
+  std::string directive = "&" + code.substr(0, 1) + title.substr(0, kTitleWidth);
+  directive.resize(2 + kTitleWidth, ' ');
+  std::vector<std::string> lines{directive};
+  for (std::string& l : ParameterLines(code, parameter)) lines.push_back(std::move(l));
+  return lines;
+}
+
+bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
+  LessonText& text = ctx.lesson.lesson;
+  const ExerciseList& list = ctx.lesson.exercises;
+  const bool isNew = m > list.count;
+  const ExerciseCode oldCode = DialogCode(oldCodeIn);
+  const char oldLetter = LetterOf(oldCode);
+
+  int choice = CatalogueNumberOf(oldCode);
+  ClearWorkArea(ctx);
+  DrawCatalogue(ctx, choice);
+  if (!AskCatalogueNumber(ctx, choice)) return false;
+  EnterWorkArea(ctx);
+  DrawCatalogue(ctx, choice);
+  const ExerciseCode code(FindCatalogueEntry(choice).variant->code);
+  const char letter = code[0];
+  if (HasContent(oldLetter) && oldLetter != letter) {
+    ShowAndWaitKey(ctx, "Impossible de changer le type ; supprimer au besoin cet exercice");
+    return false;
+  }
+
+  const int f = ExerciseFirstLine(text, list, m);
+  const int g = isNew ? f : ExerciseFirstLine(text, list, m + 1);
+  // The built-in title stays the kind's own: a changed kind gets its own
+  // built-in title, and a free exercise stays untitled (a titled one reads
+  // back as the titled form W).
+  std::string title = isNew ? kNoTitle : list.Entry(m).title;
+  if (!isNew && title == BuiltInTitle(oldCodeIn)) title = kNoTitle;
+  title = AskTitle(ctx, title);
+
+  int parameter = -1;
+  bool presets = false, hadPresets = false;
+  // The old exercise's number line, when its kind has the same kind of line.
+  auto proposal = [&](bool sameLine) { return sameLine ? TwoDigitsValue(text.Line(f + 1)) : -1; };
+  if (IsLengthKind(letter)) {
+    parameter = proposal(!isNew && IsLengthKind(oldLetter));
+    hadPresets = parameter == 0;
+    if (!AskParameter(ctx, "Mots de (nombre de lettres) et plus : ", parameter)) return false;
+    presets = parameter == 0;
+  } else if (HasNumberLine(letter)) {
+    parameter = proposal(!isNew && HasNumberLine(oldLetter));
+    if (!AskParameter(ctx, "Avance effacement de (nombre de caractères) : ", parameter))
+      return false;
+  } else if (HasCodeDigit(letter)) {
+    parameter = code[1] - '0';
+  }
+
+  std::vector<std::string> saved;
+  if (!isNew && (HasContent(oldLetter) || hadPresets))
+    saved = ContentLines(text, f, g, static_cast<int>(ParameterLines(oldCode, 0).size()));
+
+  // From here the lines are written; a lesson without room for them gets
+  // back its old text whole.
+  const LessonText before = text;
+  auto refuse = [&] {
+    text = before;
+    NoRoom(ctx);
+    return false;
+  };
+  const bool withContent = HasContent(letter) || presets;
+  if (!withContent) saved.clear();
+  const std::vector<std::string> head = ExerciseHeadLines(code, title, parameter);
+  const int heads = static_cast<int>(head.size()), count = static_cast<int>(saved.size());
+  ShiftLines(text, f, f - g);
+  if (!ShiftLines(text, f, heads + count)) return refuse();
+  for (int i = 0; i < heads; ++i) text.SetLine(f + i, head[i]);
+  const int first = f + heads;
+  for (int i = 0; i < count; ++i) text.SetLine(first + i, saved[i]);
+  ctx.editor.modified = true;
+  if (!withContent) return true;
+
+  int last = first + count - 1;
+  if (presets && saved.empty() && AskYesNo(ctx, Cp("Liste préprogrammée")))
+    ImportWordList(ctx, last);
+  ShowMessage(ctx, "[F2] pour revoir le texte                       [ECHAP] pour terminer");
+  EditLineRange(ctx, first, last, kMaxLessonLines, true);
+  // The parts of a free exercise carry its title, so that they stay one
+  // entry of the list.
+  if (code == "X")
+    for (int i = first; i <= last; ++i)
+      if (text.Line(i).starts_with("&X")) text.SetLine(i, "&X" + title);
+  if (!ShiftLines(text, last + 1, 1)) return refuse();
+  text.SetLine(last + 1, "*");
+  return true;
+}
+
+}  // namespace ombi

@@ -1,0 +1,15 @@
+#pragma once
+// The try-out of an exercise in the editor.
+
+namespace ombi {
+
+struct EditorContext;
+
+// Lets the teacher point at an exercise (from the current one) and runs it
+// as the student program would, with the editor's run place: every part of a
+// free exercise in turn, a pause after each unless it was left with Escape.
+// Nothing is kept: no result, time or score. The exercise becomes the
+// current one.
+void TestExercise(EditorContext& ctx);
+
+}  // namespace ombi

@@ -1,0 +1,114 @@
+#include "editor/WordListText.h"
+
+#include "shared/lesson/LessonParse.h"
+#include "shared/platform/Cp850.h"
+
+namespace ombi {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kEndOfFile = 26;
+
+// What a character that code page 850 lacks, or should not hold in a
+// lesson, is written as; nullptr when there is nothing to fold it to.
+const char* Folded(char32_t cp) {
+  switch (cp) {
+    case U'\t':
+    case 0x00A0:  // no-break blanks, as French typography puts before ; : ! ?
+    case 0x202F:
+    case 0x205F:
+      return " ";
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+      return "'";
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2033:
+      return "\"";
+    case 0x2026:
+      return "...";
+    case 0x0152:
+      return "OE";
+    case 0x0153:
+      return "oe";
+    case 0x2212:
+      return "-";
+    case 0xFEFF:  // a byte-order mark inside the text: nothing to see
+      return "";
+    default:
+      break;
+  }
+  if (cp >= 0x2000 && cp <= 0x200A) return " ";
+  if (cp >= 0x2010 && cp <= 0x2015) return "-";
+  return nullptr;
+}
+
+bool IsControl(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
+
+// One line of the file as code page 850.
+std::string LineOfUtf8(std::string_view raw, WordListText& out, int lineNumber) {
+  std::string line;
+  for (std::size_t i = 0; i < raw.size();) {
+    const char32_t cp = DecodeUtf8(raw, i);
+    if (const char* f = Folded(cp)) {
+      line += f;
+      continue;
+    }
+    const int byte = UnicodeToCp850(cp);
+    // The PC's glyphs of the control codes are no letters of a word list.
+    if (byte >= 32 && byte != 127) {
+      line += static_cast<char>(byte);
+      continue;
+    }
+    line += '?';
+    if (out.unplaceable++ == 0) out.firstUnplaceableLine = lineNumber;
+  }
+  return line;
+}
+
+std::string LineOfCp850(std::string_view raw) {
+  std::string line(raw);
+  for (char& c : line)
+    if (c == '\t') c = ' ';
+  return line;
+}
+
+}  // namespace
+
+WordListText DecodeWordList(std::string_view bytes) {
+  WordListText out;
+  if (bytes.starts_with(kByteOrderMark)) {
+    bytes.remove_prefix(kByteOrderMark.size());
+    out.utf8 = true;
+  }
+  while (!bytes.empty() && bytes.back() == kEndOfFile) bytes.remove_suffix(1);
+  for (unsigned char c : bytes)
+    if (IsControl(c) && c != '\r' && c != '\n') {
+      out.text = false;
+      return out;
+    }
+  out.utf8 = out.utf8 || IsValidUtf8(bytes);
+
+  int lineNumber = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const std::string_view raw = bytes.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() &&
+        bytes[next] == '\n')
+      ++next;
+    bytes.remove_prefix(next);
+    ++lineNumber;
+    WrapRecord(out.utf8 ? LineOfUtf8(raw, out, lineNumber) : LineOfCp850(raw), out.lines);
+  }
+  while (!out.lines.empty() && out.lines.back().find_first_not_of(' ') == std::string::npos)
+    out.lines.pop_back();
+  return out;
+}
+
+}  // namespace ombi

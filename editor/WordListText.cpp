@@ -2,6 +2,7 @@
 
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
+#include "shared/platform/KeyNames.h"
 
 namespace ombi {
 namespace {
@@ -9,24 +10,15 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kEndOfFile = 26;
 
-// What a character that code page 850 lacks, or should not hold in a
-// lesson, is written as; nullptr when there is nothing to fold it to.
+// What a character that code page 850 lacks is written as, beyond the one
+// character folds of typed text (TypedCharToCp850); nullptr for none.
 const char* Folded(char32_t cp) {
   switch (cp) {
     case U'\t':
-    case 0x00A0:  // no-break blanks, as French typography puts before ; : ! ?
-    case 0x202F:
     case 0x205F:
       return " ";
-    case 0x2018:
-    case 0x2019:
     case 0x201A:
-    case 0x201B:
-    case 0x2032:
       return "'";
-    case 0x201C:
-    case 0x201D:
-    case 0x201E:
     case 0x201F:
     case 0x2033:
       return "\"";
@@ -43,8 +35,8 @@ const char* Folded(char32_t cp) {
     default:
       break;
   }
-  if (cp >= 0x2000 && cp <= 0x200A) return " ";
-  if (cp >= 0x2010 && cp <= 0x2015) return "-";
+  if (cp >= 0x2000 && cp <= 0x200A) return " ";  // the typographic blanks
+  if (cp >= 0x2010 && cp <= 0x2015) return "-";  // hyphens and dashes
   return nullptr;
 }
 
@@ -59,8 +51,9 @@ std::string LineOfUtf8(std::string_view raw, WordListText& out, int lineNumber) 
       line += f;
       continue;
     }
-    const int byte = UnicodeToCp850(cp);
-    // The PC's glyphs of the control codes are no letters of a word list.
+    // Quotes and no-break blanks as typed text has them; the PC's glyphs of
+    // the control codes are no letters of a word list.
+    const int byte = TypedCharToCp850(cp);
     if (byte >= 32 && byte != 127) {
       line += static_cast<char>(byte);
       continue;

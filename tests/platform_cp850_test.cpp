@@ -62,5 +62,20 @@ TEST(Cp850, TypedCharacters) {
   EXPECT_EQ(TypedCharToCp850(U'☺'), -1);  // a glyph of the low codes is not typed
 }
 
+TEST(Cp850, WellFormedUtf8) {
+  EXPECT_TRUE(IsValidUtf8(""));
+  EXPECT_TRUE(IsValidUtf8("chat"));
+  EXPECT_TRUE(IsValidUtf8("élève ☺ €"));
+  EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));  // beyond the first plane
+  EXPECT_FALSE(IsValidUtf8("\x82l\x8Ave"));      // code page 850
+  EXPECT_FALSE(IsValidUtf8("\xC3"));             // cut short
+  EXPECT_FALSE(IsValidUtf8("\xC3\x28"));         // no continuation byte
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));         // overlong
+  EXPECT_FALSE(IsValidUtf8("\xE0\x80\xAF"));
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // a surrogate
+  EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+  EXPECT_FALSE(IsValidUtf8("\xFF"));
+}
+
 }  // namespace
 }  // namespace ombi

@@ -65,5 +65,24 @@ TEST_F(MemoryKindsInOmbi, DictationEscapedScoresNothing) {
   EXPECT_EQ(slot.score, 0);
 }
 
+TEST_F(MemoryKindsInOmbi, RecitationThroughCommencerWithOneHelp) {
+  Script s = Commencer();
+  s.Wait(1000).Snap("shown").Wait(2500).Type("Le").Key("F1").Wait(1500);
+  s.Type(" chat dort.").Key("Enter").Wait(500);
+  auto p = PlayLesson({"[Le chat]", "Le chat dort.", "*", "&H", "&Z"}, Leave(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), 0);
+  const Snapshot& shown = SnapshotOf(*p, "shown");
+  EXPECT_EQ(shown.Text(24, 1, 15), " 1 \xC2\xB7 RECITATION");
+  EXPECT_EQ(shown.Text(2, 4, 14), "Le chat dort. ");
+  // 11 characters: 5 items, 22 seconds; one help of five items.
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "H");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.help, 20);
+  EXPECT_LT(slot.time, 22);
+  EXPECT_EQ(slot.score, Score(1, 5, slot.time));
+}
+
 }  // namespace
 }  // namespace ombi

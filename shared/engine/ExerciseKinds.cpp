@@ -59,7 +59,7 @@ constexpr std::array kKinds{
     ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, RunCloze},
     ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, RunShuffledWords},
     ExerciseKind{'G', L::Number, kG, false, false, kScored, false, false, RunDictation},
-    ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, nullptr},
+    ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, RunRecitation},
     ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, RunVowelsOrConsonants},
     ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, RunFirstLetter},
     ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, RunSilhouette},

@@ -21,6 +21,7 @@ RoutineResult RunShuffledWords(Context& ctx, ExerciseCounts& counts, RunPlace pl
 // G: DICTEE
 RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // H: RECITATION
+RoutineResult RunRecitation(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // I: VOYELLES and CONSONNES
 RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // J: PREMIERE LETTRE

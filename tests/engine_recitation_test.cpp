@@ -1,0 +1,221 @@
+// RECITATION: each part shown, erased after a pause that grows with its
+// length, and typed again from memory until it is right.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/platform/Cp850.h"
+#include "shared/platform/ScriptedPlatform.h"
+#include "tests/support/Scenario.h"
+
+namespace ombi {
+namespace {
+
+using support::RoutineRun;
+using support::RunRoutine;
+using support::SnapshotOf;
+using support::TrimRight;
+
+std::vector<std::string> Lesson(const std::vector<std::string>& text) {
+  std::vector<std::string> l = text;
+  l.insert(l.end(), {"*", "&H", "&Z"});
+  return l;
+}
+
+const std::vector<std::string> kCat = {"[Titre]", "Le chat dort."};
+
+int TonesPlayed(const ScriptedPlatform& p) {
+  int n = 0;
+  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
+  return n;
+}
+
+// "Le chat dort." after its title: written by 880 ms, left 300 ms (the root
+// of 11 characters), then erased from the title's end over 86 cells, 10 ms each.
+constexpr int kCatField = 880 + 300 + 860;
+
+TEST(Recitation, ThePartIsShownErasedAndTypedFromMemory) {
+  Script s;
+  s.Wait(500).Snap("writing").Wait(600).Snap("shown").Wait(300).Snap("erasing");
+  s.Wait(kCatField - 1400 + 100).Snap("field").Type("Le chat dort.").Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson(kCat));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  // 11 characters: 11 div 2 items, twice 11 seconds.
+  EXPECT_EQ(run.counts.itemCount, 5);
+  EXPECT_EQ(run.counts.timeAllowance, 22);
+  EXPECT_EQ(run.help, 0);
+  EXPECT_EQ(TonesPlayed(p), 0);
+
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "writing").Row(3)), " Titre");
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "writing").Row(4)), " Le chat");  // six letters
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "shown").Row(4)), " Le chat dort.");
+  // 220 ms of erasing: the rest of the title's row and the first letters.
+  const Snapshot& erasing = SnapshotOf(p, "erasing");
+  EXPECT_EQ(TrimRight(erasing.Row(3)), " Titre");
+  EXPECT_EQ(TrimRight(erasing.Row(4)), " Le chat dort.");
+  const Snapshot& field = SnapshotOf(p, "field");
+  EXPECT_EQ(TrimRight(field.Row(3)), " Titre");
+  EXPECT_EQ(TrimRight(field.Row(4)), "");
+  EXPECT_EQ(field.cursorCol, 2);
+  EXPECT_EQ(field.cursorRow, 4);
+  EXPECT_EQ(TrimRight(p.Current().Row(4)), " Le chat dort.");
+}
+
+TEST(Recitation, AWrongAnswerComesBackWithTheCursorOnTheFirstDifference) {
+  Script s;
+  s.Wait(kCatField + 100).Type("Le chien dort.").Key("Enter").Snap("wrong");
+  s.Key("End");
+  for (int k = 0; k < 9; ++k) s.Key("Backspace");
+  s.Type("at dort.").Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson(kCat));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  // A wrong answer is no help: only the tone.
+  EXPECT_EQ(run.help, 0);
+  EXPECT_EQ(TonesPlayed(p), 1);
+  const Snapshot& wrong = SnapshotOf(p, "wrong");
+  EXPECT_EQ(TrimRight(wrong.Row(4)), " Le chien dort.");
+  EXPECT_EQ(wrong.cursorCol, 2 + 5);
+  EXPECT_EQ(wrong.cursorRow, 4);
+  EXPECT_EQ(TrimRight(p.Current().Row(4)), " Le chat dort.");
+}
+
+TEST(Recitation, F1ShowsThePartForASecondAndCountsOneHelp) {
+  Script s;
+  s.Wait(kCatField + 100).Type("Le").Key("F1").Snap("after help");
+  s.Type(" chat dort.").Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson(kCat));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.help, 1);
+  EXPECT_EQ(TonesPlayed(p), 0);  // the answer checked after the help is no error
+  const Snapshot& after = SnapshotOf(p, "after help");
+  EXPECT_EQ(after.atMs, kCatField + 100 + 1000);
+  EXPECT_EQ(TrimRight(after.Row(4)), " Le");
+  EXPECT_EQ(after.cursorCol, 4);
+}
+
+TEST(Recitation, EscapeInTheFieldAbandons) {
+  ScriptedPlatform p{Script().Wait(kCatField + 100).Type("Le").Key("Esc")};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson(kCat));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Abandoned);
+  EXPECT_TRUE(run.escaped);
+}
+
+TEST(Recitation, ThePauseGrowsWithTheRootOfThePartsLength) {
+  // Without a title: written at 80 ms a character, then left the root of the
+  // length times 100 ms before the first cell is erased.
+  std::string hundred, hundredOne;
+  for (int i = 0; i < 9; ++i) hundred += "abcdefghij ";
+  hundredOne = hundred + "abcdefghij.";
+  hundred += "abcdefghi.";
+  struct Case {
+    std::string text;
+    int length, pauseMs, items;
+  } cases[] = {{"abcdefghi.", 10, 300, 5}, {hundred, 100, 1000, 50}, {hundredOne, 101, 1000, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    const int erase = 80 * c.length + c.pauseMs;
+    Script s;
+    s.Wait(erase - 20).Snap("before").Wait(40).Snap("after").Wait(3000).Key("Esc");
+    ScriptedPlatform p{s};
+    p.SetMousePresent(false);
+    const RoutineRun run = RunRoutine(p, Lesson({c.text}));
+    ASSERT_TRUE(run.returned) << p.Report();
+    EXPECT_EQ(SnapshotOf(p, "before").Text(2, 3, 3), "abc");
+    EXPECT_EQ(SnapshotOf(p, "after").Text(2, 3, 3), "  c");  // 10 ms a cell
+    EXPECT_EQ(run.counts.itemCount, c.items);
+    EXPECT_EQ(run.counts.timeAllowance, 2 * c.length);
+  }
+}
+
+TEST(Recitation, EscapeWhileThePartIsWrittenShowsItAndEveryLaterOneAtOnce) {
+  Script s;
+  s.Wait(200).Key("Esc").Wait(10).Snap("whole");
+  s.Wait(2000).Type("Le chat dort.").Key("Enter").Wait(10).Snap("next");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Un]", "Le chat dort.", "[Deux]", "Il pleut."}));
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "whole").Row(4)), " Le chat dort.");
+  const Snapshot& next = SnapshotOf(p, "next");
+  EXPECT_EQ(TrimRight(next.Row(4)), " Le chat dort.");
+  EXPECT_EQ(TrimRight(next.Row(5)), " Deux");
+  EXPECT_EQ(TrimRight(next.Row(6)), " Il pleut.");
+  EXPECT_FALSE(run.returned);  // the second part is still to be typed
+}
+
+TEST(Recitation, PunctuationSpacingAndQuotesTypedOtherwiseAreRight) {
+  struct Case {
+    const char* text;
+    const char* typed;
+  } cases[] = {
+      {"Il dit : oui !", "Il dit: oui!"},
+      {"L'arbre est là.", "L’arbre  est là."},
+      {"Il dit : « oui » !", "Il dit : \"oui\" !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScriptedPlatform p{Script().Wait(4000).Type(c.typed).Key("Enter")};
+    p.SetMousePresent(false);
+    const RoutineRun run = RunRoutine(p, Lesson({Cp(c.text)}));
+    ASSERT_TRUE(run.returned) << p.Report();
+    EXPECT_EQ(run.result, RoutineResult::Completed);
+    EXPECT_EQ(TonesPlayed(p), 0);
+  }
+}
+
+TEST(Recitation, ALongSentenceInTwoPartsTheShorterOneLast) {
+  // 52 words of five letters: parts of 38 and 14 words, each typed in turn
+  // where it was shown, the second after the first.
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "chats ";
+  line += "chats";
+  std::string first, second;
+  for (int i = 0; i < 38; ++i) first += "chats ";
+  for (int i = 0; i < 13; ++i) second += "chats ";
+  second += "chats.";
+  Script s;
+  s.Wait(22000).Snap("first").Type(first).Key("Enter").Wait(12000).Snap("second");
+  s.Type(second).Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Un]", line, line, line, line + "."}));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.counts.itemCount, 190 / 2 + 71 / 2);
+  EXPECT_EQ(run.counts.timeAllowance, 2 * (190 + 71));
+  std::string thirteen = " chats";
+  for (int i = 0; i < 12; ++i) thirteen += " chats";
+  const Snapshot& f = SnapshotOf(p, "first");
+  EXPECT_EQ(TrimRight(f.Row(4)), "");
+  EXPECT_EQ(f.cursorCol, 2);
+  EXPECT_EQ(f.cursorRow, 4);
+  // The second part's field starts after the first part, drawn again.
+  const Snapshot& sec = SnapshotOf(p, "second");
+  EXPECT_EQ(TrimRight(sec.Row(4)), thirteen);
+  EXPECT_EQ(sec.cursorRow, 6);
+  EXPECT_EQ(sec.cursorCol, 74);
+  // In the end the whole sentence as in the text, four rows of 13 words.
+  for (int r = 4; r <= 6; ++r) EXPECT_EQ(TrimRight(p.Current().Row(r)), thirteen) << r;
+  EXPECT_EQ(TrimRight(p.Current().Row(7)), thirteen + ".");
+}
+
+TEST(Recitation, ATextWithNothingToTypeIsImpossible) {
+  ScriptedPlatform p{Script().Wait(3000)};
+  const RoutineRun run = RunRoutine(p, Lesson({"[Titre]"}));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Impossible);
+}
+
+}  // namespace
+}  // namespace ombi

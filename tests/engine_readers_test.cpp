@@ -151,7 +151,7 @@ TEST_F(Readers, PresetListsEndAtTheNextDirective) {
   ReadPresetLists(ctx);
   EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"chat", "chien", "loup"}));
   EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"souris"}));
-  EXPECT_EQ(ctx.lesson.lineCursor, 9);
+  EXPECT_EQ(ctx.lesson.lineCursor, 8);  // on the next directive, which the runner reads
 }
 
 TEST_F(Readers, PresetGroupsBeyondTheBlockCapacityAreNotKept) {

@@ -70,5 +70,33 @@ TEST(ExerciseRunner, ACompletedRunOfTheSameLessonIsScored) {
   EXPECT_EQ(r.current, 2);
 }
 
+// A word list that runs up to the next exercise (one closing "*", as the
+// editor writes it) must not make the sequence skip that exercise.
+TEST(ExerciseRunner, TheExerciseAfterAPresetListIsPlayedInSequence) {
+  ScriptedPlatform p{Script()
+                         .Type("hat")
+                         .Key("Enter")
+                         .Snap("after J")
+                         .Type("c")
+                         .Key("Enter")
+                         .Key("Esc")
+                         .Snap("reading")
+                         .Key("Enter")};
+  const std::vector<std::string> lesson{"Le chat dort.", "*", "&J", "0", "chat", "*", "&A", "&Z"};
+  ExerciseEntry second;
+  const int rc = support::RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
+    ctx.student.currentRecord = 1;
+    ctx.engine.currentExercise = 1;
+    RunExercises(ctx, true, FindExerciseRoutine);
+    second = ctx.lesson.exercises.Entry(2);
+  });
+  ASSERT_EQ(rc, 0) << p.Report();
+  EXPECT_TRUE(support::SnapshotOf(p, "after J").Contains("Continuer"));
+  const std::string status = support::SnapshotOf(p, "reading").Row(1);
+  EXPECT_NE(status.find(" 2 "), std::string::npos) << status;
+  EXPECT_NE(status.find("LECTURE"), std::string::npos) << status;
+  EXPECT_EQ(second.passages, 1);
+}
+
 }  // namespace
 }  // namespace ombi

@@ -80,7 +80,9 @@ void ReadPresetLists(Context& ctx) {
       ++cursor;
     } while (TrimBlanks(text.Line(cursor)).empty() && !pastEnd());
     if (cursor < bound && !BeginsWithStar(text.Line(cursor)) && !pastEnd()) continue;
-    ++cursor;
+    // The closing "*" is passed; a list that runs up to the next exercise
+    // leaves its directive line for the runner to read.
+    if (BeginsWithStar(text.Line(cursor))) ++cursor;
     return;
   }
 }

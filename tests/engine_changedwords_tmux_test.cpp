@@ -1,7 +1,6 @@
 // REPERAGE on a real terminal: the blinking end redraws the text in turn
 // and uses no CPU between its redraws.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -37,15 +36,6 @@ long CpuTicks(int pid) {
   return utime + stime;
 }
 
-// True once the process has ended (a zombie not yet reaped counts).
-bool Ended(int pid) {
-  if (kill(pid, 0) != 0) return true;
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t paren = stat.rfind(')');
-  return paren == std::string::npos || stat.compare(paren, 3, ") Z") == 0;
-}
-
 TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
   NEED_TMUX();
   Tmux tmux(141);
@@ -53,29 +43,26 @@ TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
                                                        "chat chien", "*", "&Z", "fin"});
   tmux.Line("cd " + Quote(tmux.Dir()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
             "/ombi C");
-  tmux.WaitFor("[ENTREE]", 10000);
+  tmux.WaitFor("[ENTREE]");
   tmux.Keys("Enter");
-  tmux.WaitFor("Eleve : ", 10000);
-  tmux.Type("ines");
+  tmux.WaitFor("Eleve : ");
+  tmux.Answer("ines");
+  tmux.WaitFor("CHAT");
   tmux.Keys("Enter");
-  tmux.WaitFor("CHAT", 10000);
-  tmux.Keys("Enter");
-  tmux.WaitFor("Commencer", 10000);
+  tmux.WaitFor("Commencer");
   tmux.Keys("c");
-  tmux.WaitFor("NOMBRE DE MOTS CHANGES", 10000);
-  tmux.Type("1");
-  tmux.Keys("Enter");
-  tmux.WaitFor("TAPER LE MOT DU TEXTE CHANGE", 10000);
-  tmux.Type("chien");
-  tmux.Keys("Enter");
-  tmux.WaitFor("[ECHAP]", 10000);
+  tmux.WaitFor("NOMBRE DE MOTS CHANGES");
+  tmux.Answer("1");
+  tmux.WaitFor("TAPER LE MOT DU TEXTE CHANGE");
+  tmux.Answer("chien");
+  tmux.WaitFor("[ECHAP]");
 
-  const int pid = std::atoi(tmux.Run("display-message -p -t t '#{pane_pid}'").c_str());
+  const int pid = tmux.PanePid();
   ASSERT_GT(pid, 0);
   const long before = CpuTicks(pid);
   // Both forms of the text show in turn, every second and a half.
-  tmux.WaitFor("Le chien dort", 8000);
-  tmux.WaitFor("Le chat dort", 8000);
+  tmux.WaitFor("Le chien dort");
+  tmux.WaitFor("Le chat dort");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   const long used = CpuTicks(pid) - before;
   EXPECT_GE(before, 0);
@@ -83,17 +70,12 @@ TEST(ChangedWordsTmux, TheTextBlinksWithoutUsingTheProcessor) {
 
   // A key ends the blinking; the true text stays, then the runner's pause.
   tmux.Keys("Escape");
-  const std::string end = tmux.WaitFor("[ENTREE]", 10000);
+  const std::string end = tmux.WaitFor("[ENTREE]");
   EXPECT_NE(end.find("Le chat dort sur le toit."), std::string::npos) << end;
 
   // The terminal closes: the results played are written and the program ends.
   tmux.Run("kill-pane -t t");
-  bool ended = false;
-  for (int i = 0; i < 200 && !ended; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ended = Ended(pid);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(tmux.WaitEnded());
   EXPECT_TRUE(std::ifstream(tmux.Dir() + "/INES.ELV").good());
 }
 

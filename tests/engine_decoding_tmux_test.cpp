@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "shared/engine/CodedText.h"
@@ -52,17 +49,16 @@ TEST(DecodingTmux, TheSymbolsShowAsPicturesOnTheTerminal) {
       {"Portez ce vieux whisky au juge blond qui fume.", "*", "&M", "1", "&O", "1", "&Z", "fin"});
   tmux.Line("cd " + Quote(tmux.Dir()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
             "/ombi C");
-  tmux.WaitFor("[ENTREE]", 10000);
+  tmux.WaitFor("[ENTREE]");
   tmux.Keys("Enter");
-  tmux.WaitFor("Eleve : ", 10000);
-  tmux.Type("ines");
+  tmux.WaitFor("Eleve : ");
+  tmux.Answer("ines");
+  tmux.WaitFor("CODE");
   tmux.Keys("Enter");
-  tmux.WaitFor("CODE", 10000);
-  tmux.Keys("Enter");
-  tmux.WaitFor("Commencer", 10000);
+  tmux.WaitFor("Commencer");
   tmux.Keys("c");
 
-  const std::string words = tmux.WaitFor("MOTS DU TEXTE", 10000);
+  const std::string words = tmux.WaitFor("MOTS DU TEXTE");
   const std::set<char32_t> inText = SymbolsShown(PaneLine(words, 3), CodeSymbolSet::Words);
   EXPECT_EQ(inText.size(), 26u) << PaneLine(words, 3);
   EXPECT_TRUE(inText.count(U'\u263A')) << PaneLine(words, 3);  // ☺, code 1
@@ -70,22 +66,20 @@ TEST(DecodingTmux, TheSymbolsShowAsPicturesOnTheTerminal) {
 
   // Escape, then "Continuer" to the decoding by letters and its key row.
   tmux.Keys("Escape");
-  tmux.WaitFor("Continuer", 10000);
+  tmux.WaitFor("Continuer");
   tmux.Keys("c");
-  tmux.WaitFor("DECRYPTAGE 2", 10000);  // the next exercise's title, then [ENTREE]
+  tmux.WaitFor("DECRYPTAGE 2");  // the next exercise's title, then [ENTREE]
   tmux.Keys("Enter");
-  const std::string letters = tmux.WaitFor("SOUS CHAQUE CODE", 10000);
+  const std::string letters = tmux.WaitFor("SOUS CHAQUE CODE");
   const std::string keyRow = PaneLine(letters, 20);
   EXPECT_EQ(SymbolsShown(keyRow, CodeSymbolSet::Letters).size(), 26u) << keyRow;
   EXPECT_NE(keyRow.find("\u2302"), std::string::npos) << keyRow;  // ⌂, code 127
   EXPECT_NE(keyRow.find("\u266B"), std::string::npos) << keyRow;  // ♫, code 14
 
   // The program ends as on a termination request, before its directory goes.
-  const int pid = std::atoi(tmux.Run("display-message -p -t t '#{pane_pid}'").c_str());
-  ASSERT_GT(pid, 0);
-  ASSERT_EQ(kill(pid, SIGTERM), 0);
-  for (int i = 0; i < 200 && kill(pid, 0) == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_GT(tmux.PanePid(), 0);
+  ASSERT_EQ(kill(tmux.PanePid(), SIGTERM), 0);
+  EXPECT_TRUE(tmux.WaitEnded());
 }
 
 }  // namespace

@@ -5,21 +5,23 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "shared/platform/TerminalPlatform.h"
+#include "tests/support/ProcessEnd.h"
 
 namespace ombi {
 namespace {
+
+using support::WaitUntil;
 
 struct PtyPair {
   int master = -1, slave = -1;
@@ -58,14 +60,17 @@ TerminalOptions OnSlave(int fd) {
 
 // Waits up to ms for the child to end; gives its status, or -1.
 int WaitChild(pid_t pid, int ms) {
-  for (int waited = 0; waited < ms; waited += 10) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  int status = 0;
+  if (WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms)) return status;
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return -1;
+}
+
+// Bytes waiting to be read on a terminal.
+int Unread(int fd) {
+  int n = -1;
+  return ioctl(fd, FIONREAD, &n) == 0 ? n : -1;
 }
 
 TEST(TerminalExitPaths, CrashRestoresTheTerminalAndDropsPendingInput) {
@@ -92,11 +97,12 @@ TEST(TerminalExitPaths, CrashRestoresTheTerminalAndDropsPendingInput) {
   char c;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
   close(ready[0]);
-  // Keys and a late mouse report that the program never read.
+  // Keys and a late mouse report that the program never read, waiting on
+  // the program's side of the terminal before the crash.
   ASSERT_EQ(write(pty.master, "abc\x1b[<0;3;4M", 13), 13);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(WaitUntil([&] { return Unread(pty.slave) == 13; }, 30000)) << Unread(pty.slave);
   kill(pid, SIGABRT);
-  const int status = WaitChild(pid, 3000);
+  const int status = WaitChild(pid, 30000);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGABRT);
 
@@ -138,17 +144,22 @@ TEST(TerminalExitPaths, ClosedTerminalEndsEvenWhenTheHangupHandlerWaits) {
       [[maybe_unused]] ssize_t n = write(ready[1], "h", 1);
     });
     [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
+    while (t.MouseButtons() == 0) t.WaitInput(-1);
+    n = write(ready[1], "b", 1);
     for (;;) t.WaitInput(-1);  // until the hang-up ends the program
   }
   close(ready[1]);
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
-  // A button held when the terminal goes.
+  // A button held when the terminal goes: the program has seen it.
   ASSERT_EQ(write(pty.master, "\x1b[<0;3;4M", 10), 10);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  pollfd seen{ready[0], POLLIN, 0};
+  ASSERT_EQ(poll(&seen, 1, 30000), 1) << "the program never saw the button";
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, 'b');
   close(pty.master);
   pty.master = -1;
-  const int status = WaitChild(pid, 3000);
+  const int status = WaitChild(pid, 30000);
   ASSERT_NE(status, -1) << "the program hangs after its terminal closed";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);

@@ -56,9 +56,10 @@ class Pty {
   void Type(std::string_view bytes) {
     [[maybe_unused]] ssize_t n = write(master_, bytes.data(), bytes.size());
   }
-  // Everything received so far, once it contains text (or after a second).
+  // Everything received so far, once it contains text (or after 30 seconds:
+  // the reading thread may wait long for its turn on a loaded machine).
   std::string SeenOnceItHas(std::string_view text) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       {
         std::lock_guard<std::mutex> lock(mu_);
         if (seen_.find(text) != std::string::npos) return seen_;

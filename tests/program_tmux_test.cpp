@@ -44,17 +44,15 @@ TEST(ProgramTmux, TitleClockTicksAndEnterLeavesTheTitle) {
   // The clock at column 72 of the header row moves on by itself.
   const std::string clock = Row(first, 1);
   std::string later = clock;
-  for (int i = 0; i < 40 && later == clock; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    later = Row(tmux.Capture(), 1);
-  }
+  support::WaitUntil([&] { return (later = Row(tmux.Capture(), 1)) != clock; }, Tmux::kWaitMs);
   EXPECT_NE(later, clock);
   EXPECT_NE(later.find(':'), std::string::npos);
   tmux.Keys("Enter");
   // The [ENTREE] pause ends: the button leaves the bottom area.
-  for (int i = 0; i < 40 && tmux.Capture().find("[ENTREE]") != std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_EQ(tmux.Capture().find("[ENTREE]"), std::string::npos);
+  std::string after;
+  support::WaitUntil([&] { return (after = tmux.Capture()).find("[ENTREE]") == std::string::npos; },
+                     Tmux::kWaitMs);
+  EXPECT_EQ(after.find("[ENTREE]"), std::string::npos) << after;
 }
 
 }  // namespace

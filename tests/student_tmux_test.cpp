@@ -23,14 +23,6 @@ using support::Quote;
 using support::ReadBytes;
 using support::Tmux;
 
-// One key at a time, as a person types.
-void TypeSlowly(Tmux& tmux, const std::string& text) {
-  for (char c : text) {
-    tmux.Type(std::string(1, c));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-}
-
 TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   if (std::system("command -v tmux >/dev/null 2>&1 && command -v make >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "tmux or make is not installed (tools/setup.sh installs them)";
@@ -47,25 +39,24 @@ TEST(StudentTmux, MakeRunReachesTheNamePromptOfTheDemo) {
   // "-o build": the programs are built already and a test never builds them.
   tmux.Line("make -s -C " + Quote(root.string()) + " -o build run BUILD=" + Quote(OMBI_BINARY_DIR) +
             "; echo make-'ended'");  // quoted: the typed line must not match
-  const std::string title = tmux.WaitFor("O.M.B.I", 30000);
+  const std::string title = tmux.WaitFor("O.M.B.I");
   ASSERT_NE(title.find("O.M.B.I"), std::string::npos) << title;
   EXPECT_NE(title.find("[ENTREE]"), std::string::npos) << title;
   tmux.Keys("Enter");
-  const std::string prompt = tmux.WaitFor("Eleve : ", 10000);
+  const std::string prompt = tmux.WaitFor("Eleve : ");
   EXPECT_NE(prompt.find("Eleve : "), std::string::npos) << prompt;
   // A name leads to the demo's lessons in the picker.
-  TypeSlowly(tmux, "demo");
-  tmux.Keys("Enter");
-  const std::string picker = tmux.WaitFor("STATION", 10000);
+  tmux.Answer("demo");
+  const std::string picker = tmux.WaitFor("STATION");
   EXPECT_NE(picker.find("Sélectionner la leçon"), std::string::npos) << picker;
   EXPECT_NE(picker.find("FABLES"), std::string::npos) << picker;
   EXPECT_NE(picker.find("CHAPERON"), std::string::npos) << picker;
   EXPECT_NE(picker.find("STATION"), std::string::npos) << picker;
   // Escape, then "Fin": the program ends without writing anything.
   tmux.Keys("Escape");
-  tmux.WaitFor("Commencer", 10000);
+  tmux.WaitFor("Commencer");
   tmux.Keys("f");
-  const std::string end = tmux.WaitFor("make-ended", 10000);
+  const std::string end = tmux.WaitFor("make-ended");
   EXPECT_NE(end.find("make-ended"), std::string::npos) << end;
   EXPECT_NE(picker.find(" DEMO "), std::string::npos) << picker;  // the status line
   EXPECT_FALSE(fs::exists(root / "demo" / "DEMO.ELV"));
@@ -87,29 +78,38 @@ TEST(StudentTmux, TerminationRequestKeepsThePlayedResults) {
     Tmux tmux(202);
     tmux.Line("cd " + Quote(dir.string()) + " && exec " + Quote(std::string(OMBI_BINARY_DIR)) +
               "/ombi");
-    tmux.WaitFor("[ENTREE]", 10000);
+    tmux.WaitFor("[ENTREE]");
     tmux.Keys("Enter");
-    tmux.WaitFor("Eleve : ", 10000);
-    TypeSlowly(tmux, "tom");
+    tmux.WaitFor("Eleve : ");
+    tmux.Answer("tom");
+    tmux.WaitFor("STATION");
     tmux.Keys("Enter");
-    tmux.WaitFor("STATION", 10000);
-    tmux.Keys("Enter");
-    tmux.WaitFor("Commencer", 10000);
+    tmux.WaitFor("Commencer");
     // Exercise 1 with the picker: the reading, Escape, [ENTREE].
     tmux.Keys("e");
-    tmux.WaitFor("[ECHAP]", 10000);
+    tmux.WaitFor("[ECHAP]");
     tmux.Keys("Enter");
-    tmux.Keys("Escape");
-    tmux.WaitFor("for the advice", 10000);
+    // Escape shows the rest of the text at once. The reading drops keys
+    // after each word, so an Escape typed in that instant is lost: it is
+    // typed again until the reading's own [ENTREE] button shows, drawn once
+    // the whole text is there (an Escape more is ignored by that button).
+    tmux.WaitFor("1 · LECTURE");
+    const std::string button = "║  [ENTREE] │";
+    std::string read;
+    for (int i = 0; i < 5 && read.find(button) == std::string::npos; ++i) {
+      tmux.Keys("Escape");
+      support::WaitUntil([&] { return (read = tmux.Capture()).find(button) != std::string::npos; },
+                         10000);
+    }
+    ASSERT_NE(read.find(button), std::string::npos) << read;
+    EXPECT_NE(read.find("Thank you for the advice !"), std::string::npos) << read;
     tmux.Keys("Enter");
-    const std::string again = tmux.WaitFor("[ECHAP]", 10000);
+    // Back in the picker, with the reading's passage counted.
+    const std::string again = tmux.WaitFor("1 : LECTURE                 1");
     ASSERT_NE(again.find("[ECHAP]"), std::string::npos) << again;
-    const int pid = std::atoi(tmux.Run("display-message -p -t t '#{pane_pid}'").c_str());
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(kill(pid, SIGTERM), 0);
-    for (int i = 0; i < 100 && kill(pid, 0) == 0 && !fs::exists(dir / "TOM.ELV"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_GT(tmux.PanePid(), 0);
+    ASSERT_EQ(kill(tmux.PanePid(), SIGTERM), 0);
+    EXPECT_TRUE(tmux.WaitEnded());
   }
   std::ifstream in(dir / "TOM.ELV", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

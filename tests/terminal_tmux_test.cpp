@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -107,15 +106,6 @@ TEST(TerminalTmux, TerminalRestoredAfterSignals) {
   }
 }
 
-// True once the process has ended (a zombie left for a reaper counts).
-bool Ended(pid_t pid) {
-  if (kill(pid, 0) != 0) return true;
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t paren = stat.rfind(')');
-  return paren == std::string::npos || stat.compare(paren, 3, ") Z") == 0;
-}
-
 TEST(TerminalTmux, ClosedTerminalEndsTheProgram) {
   NEED_TMUX();
   Tmux tmux(40);
@@ -124,12 +114,7 @@ TEST(TerminalTmux, ClosedTerminalEndsTheProgram) {
   ASSERT_GT(pid, 0);
   tmux.WaitFor("╔═══");
   tmux.Run("kill-pane -t t");
-  bool ended = false;
-  for (int i = 0; i < 100 && !ended; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ended = Ended(pid);
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(support::WaitUntil([pid] { return support::ProcessEnded(pid); }, Tmux::kWaitMs));
   std::ifstream in(mark);
   std::string what;
   in >> what;

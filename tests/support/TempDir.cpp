@@ -22,8 +22,11 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 void TempDirTest::SetUp() {
   old_ = fs::current_path();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = fs::temp_directory_path() / ("ombi_" + std::string(info->test_suite_name()) + "_" +
-                                      info->name() + "_" + std::to_string(::getpid()));
+  // Parameterised tests have slashes in their names: one directory, not a tree.
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  dir_ = fs::temp_directory_path() / ("ombi_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir_);
   fs::create_directories(dir_);
   fs::current_path(dir_);

@@ -1,0 +1,65 @@
+#include "tests/support/ProcessEnd.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace ombi {
+namespace support {
+namespace {
+
+struct ProcStat {
+  bool found = false;
+  char state = '?';
+  long session = 0;
+};
+
+// The state and session of a process, from the fields after its name.
+ProcStat ReadStat(pid_t pid) {
+  ProcStat s;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t paren = stat.rfind(')');
+  if (paren == std::string::npos) return s;
+  std::istringstream rest(stat.substr(paren + 1));
+  long ppid = 0, pgrp = 0;
+  if (!(rest >> s.state >> ppid >> pgrp >> s.session)) return s;
+  s.found = true;
+  return s;
+}
+
+bool Ended(const ProcStat& s) { return !s.found || s.state == 'Z' || s.state == 'X'; }
+
+}  // namespace
+
+bool ProcessEnded(pid_t pid) { return Ended(ReadStat(pid)); }
+
+std::vector<pid_t> LiveProcessesOfSession(pid_t sid) {
+  std::vector<pid_t> live;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(name.c_str()));
+    const ProcStat s = ReadStat(pid);
+    if (s.session == sid && !Ended(s)) live.push_back(pid);
+  }
+  return live;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace support
+}  // namespace ombi

@@ -2,6 +2,7 @@
 
 #include "shared/Context.h"
 #include "shared/engine/CandidateWords.h"
+#include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/WorkAreaRoom.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
@@ -25,6 +26,12 @@ void ReadChoiceLists(Context& ctx, int minLength) {
 
 bool IsEndsCandidate(std::string_view w) {
   return w.size() >= 2 && !Punctuation.Has(w[0]) && CanBeTyped(w);
+}
+
+bool TakesEndsHoles(const Context& ctx, std::string_view w, int block, int minLength,
+                    const HoleTable& holes) {
+  return IsEndsCandidate(w) && IsChosenToken(ctx, w, block, minLength) &&
+         holes.Count() < kEndsHolesLimit;
 }
 
 RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write) {

@@ -36,9 +36,12 @@ void ReadChoiceLists(Context& ctx, int minLength);
 
 // The kinds that hide a word's first or last characters (J, N) choose only
 // words of two characters or more that do not begin with a punctuation mark
-// and can be typed back, and no more once the block has 199 holes.
+// and can be typed back, among those IsChosenToken chooses, and no more once
+// the block has 199 holes.
 constexpr int kEndsHolesLimit = 199;
 bool IsEndsCandidate(std::string_view w);
+bool TakesEndsHoles(const Context& ctx, std::string_view w, int block, int minLength,
+                    const HoleTable& holes);
 
 // Writes one token at the cursor: as it is, or as a chosen word with its holes
 // added to the table and the results raised.

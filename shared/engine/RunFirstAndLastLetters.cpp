@@ -6,7 +6,6 @@
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
-#include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/LetterMasks.h"
 
@@ -17,8 +16,7 @@ RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPl
   ReadChoiceLists(ctx, minLength);
   const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!IsEndsCandidate(t.w) || !IsChosenToken(ctx, t.w, block, minLength) ||
-        holes.Count() >= kEndsHolesLimit) {
+    if (!TakesEndsHoles(ctx, t.w, block, minLength, holes)) {
       scr.Write(t.w);
       return;
     }

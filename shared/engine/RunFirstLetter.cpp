@@ -5,7 +5,6 @@
 #include "shared/Context.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
-#include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/LetterMasks.h"
 
@@ -16,8 +15,7 @@ RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace) {
   ReadChoiceLists(ctx, minLength);
   const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!IsEndsCandidate(t.w) || !IsChosenToken(ctx, t.w, block, minLength) ||
-        holes.Count() >= kEndsHolesLimit) {
+    if (!TakesEndsHoles(ctx, t.w, block, minLength, holes)) {
       scr.Write(t.w);
       return;
     }

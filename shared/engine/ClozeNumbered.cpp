@@ -230,16 +230,9 @@ class NumberedCloze {
           if (gap.answer == 0 && old != 0) gap.answer = old;  // an emptied field keeps its number
         }
         for (NumberGap& each : gaps_) each.committed = each.answer;
-        if (click) {
-          std::vector<GapPlace> places;
-          for (const NumberGap& each : gaps_) places.push_back(each.place);
-          const int clicked = ClickedGap(places, a.lastClickCol, a.lastClickRow, open);
-          if (clicked >= 0) g = clicked;
-        } else if (left) {
-          g = EarlierOpenGap(g, open);
-        } else {
-          ++g;
-        }
+        std::vector<GapPlace> places;
+        for (const NumberGap& each : gaps_) places.push_back(each.place);
+        g = GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
         if (asked) DrawPortion(false);
       }
       // A click can skip gaps: the portion is solved only when all are right.

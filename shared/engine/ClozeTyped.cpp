@@ -150,16 +150,9 @@ class TypedCloze {
         }
         if (confirmed || g == n - 1)
           for (WordGap& each : gaps_) each.committed = each.answer.substr(0, kTokenMax);
-        if (confirmed) {
-          g = n;
-        } else if (click) {
-          const int clicked = ClickedGap(places, a.lastClickCol, a.lastClickRow, open);
-          if (clicked >= 0) g = clicked;
-        } else if (left) {
-          g = EarlierOpenGap(g, open);
-        } else {
-          ++g;
-        }
+        g = confirmed
+                ? n
+                : GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
       }
     }
     return true;

@@ -21,6 +21,7 @@
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
+#include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"
 #include "tools/results/Csv.h"
 #include "tools/results/NameMatch.h"
@@ -32,26 +33,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct SlotData {
-  const char* code;
-  int passages, help, time, score;
-};
+using support::SlotData;
 
+// A record of a lesson named in UTF-8.
 LessonRecord Record(const std::string& utf8Lesson, bool current,
                     const std::vector<SlotData>& slots) {
-  LessonRecord r;
-  r.name = Cp(utf8Lesson);
-  r.current = current ? 1 : 0;
-  int i = 0;
-  for (const SlotData& s : slots) {
-    ResultSlot& slot = r.Slot(++i);
-    slot.code = s.code;
-    slot.passages = static_cast<uint8_t>(s.passages);
-    slot.help = static_cast<int16_t>(s.help);
-    slot.time = static_cast<int16_t>(s.time);
-    slot.score = static_cast<int16_t>(s.score);
-  }
-  return r;
+  return support::Record(Cp(utf8Lesson), current, slots);
 }
 
 struct ToolRun {

@@ -14,6 +14,7 @@
 #include "student/BestScores.h"
 #include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
+#include "tests/support/LessonRecords.h"
 #include "tests/support/NotingPlatform.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
@@ -31,26 +32,8 @@ using support::TrimRight;
 
 using support::NotingPlatform;
 
-struct SlotData {
-  const char* code;
-  int passages, help, time, score;
-};
-
-LessonRecord Record(const std::string& lesson, bool current, const std::vector<SlotData>& slots) {
-  LessonRecord r;
-  r.name = lesson;
-  r.current = current ? 1 : 0;
-  int i = 0;
-  for (const SlotData& s : slots) {
-    ResultSlot& slot = r.Slot(++i);
-    slot.code = s.code;
-    slot.passages = static_cast<uint8_t>(s.passages);
-    slot.help = static_cast<int16_t>(s.help);
-    slot.time = static_cast<int16_t>(s.time);
-    slot.score = static_cast<int16_t>(s.score);
-  }
-  return r;
-}
+using support::Record;
+using support::SlotData;
 
 struct EntryData {
   const char *name, *cls, *total;

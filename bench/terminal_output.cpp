@@ -1,14 +1,12 @@
 // Bytes of terminal output per changed cell, for a few patterns, in both
 // colour modes. Runs the terminal platform on a pseudo-terminal.
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
+#include "bench/PseudoTerminal.h"
 #include "shared/platform/TerminalPlatform.h"
 
 namespace {
@@ -32,22 +30,10 @@ struct Pattern {
 };
 
 void Measure(TerminalOptions::Colour colour, const char* label) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  grantpt(master);
-  unlockpt(master);
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  winsize ws{};
-  ws.ws_col = 80;
-  ws.ws_row = 25;
-  ioctl(master, TIOCSWINSZ, &ws);
-  std::thread reader([master] {
-    char buf[8192];
-    while (read(master, buf, sizeof buf) > 0) {
-    }
-  });
+  const PseudoTerminal pty;
   {
     TerminalOptions o;
-    o.inFd = o.outFd = slave;
+    o.inFd = o.outFd = pty.Slave();
     o.colour = colour;
     o.handleSignals = false;
     TerminalPlatform t({}, o);
@@ -111,9 +97,6 @@ void Measure(TerminalOptions::Colour colour, const char* label) {
                     static_cast<double>(bytes) / static_cast<double>(cells));
     }
   }
-  close(slave);
-  reader.join();
-  close(master);
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 //   - LECTURE at full speed (the display after Esc, or the editor's) on a real
 //     terminal platform over a pseudo-terminal: the CPU time from the builder
 //     to the text on the terminal, and the system calls it made.
-#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,9 +13,9 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/PseudoTerminal.h"
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/RunReading.h"
@@ -113,22 +111,10 @@ void Headless(const std::string& name, int lines) {
 // LECTURE at full speed on a terminal: CPU from the builder to the last byte
 // written, and the system calls made.
 void OnTerminal(const std::string& name, int lines) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  grantpt(master);
-  unlockpt(master);
-  const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  winsize ws{};
-  ws.ws_col = 80;
-  ws.ws_row = 25;
-  ioctl(master, TIOCSWINSZ, &ws);
-  std::thread reader([master] {
-    char buf[8192];
-    while (read(master, buf, sizeof buf) > 0) {
-    }
-  });
+  const PseudoTerminal pty;
   {
     TerminalOptions o;
-    o.inFd = o.outFd = slave;
+    o.inFd = o.outFd = pty.Slave();
     o.colour = TerminalOptions::Colour::Ansi16;
     TerminalPlatform t({}, o);
     Context ctx(t);
@@ -161,9 +147,6 @@ void OnTerminal(const std::string& name, int lines) {
         "%ld system calls for %d words\n",
         lines, best / 1000, syscalls, Words(ctx.text.table));
   }
-  close(slave);
-  reader.join();
-  close(master);
 }
 
 }  // namespace

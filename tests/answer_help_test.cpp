@@ -29,11 +29,11 @@ void SetWorkingWord(Context& ctx, std::string_view expected, std::string_view wo
 }
 
 void HelpField(Context& ctx, HelpKind kind, std::string& answer, uint16_t& counter,
-               std::string_view expected = "", bool fixed = false) {
+               std::string_view expected = "", bool fixed = false, int maxLength = 10) {
   TakeAnswer(ctx,
              {.col = 10,
               .row = 5,
-              .maxLength = 10,
+              .maxLength = maxLength,
               .fill = '_',
               .fieldRole = kRoleInverse,
               .exitRole = kRoleHighlight,
@@ -41,6 +41,19 @@ void HelpField(Context& ctx, HelpKind kind, std::string& answer, uint16_t& count
               .helpKind = kind,
               .blockNumber = 1,
               .expected = std::string(expected)},
+             answer, counter);
+}
+
+// A field whose help shows the pairs not found yet.
+void PairsField(Context& ctx, int col, int row, int maxLength, std::string& answer,
+                uint16_t& counter) {
+  TakeAnswer(ctx,
+             {.col = col,
+              .row = row,
+              .maxLength = maxLength,
+              .fill = '_',
+              .fieldRole = kRoleInverse,
+              .helpKind = HelpKind::kPairs},
              answer, counter);
 }
 
@@ -61,18 +74,7 @@ TEST(AnswerHelp, LetterAtCursor) {
     auto p = RunAnswer(Script().Key("F1").Snap("help").Type("hat"), [&](Context& ctx) {
       bright = RoleAttr(ctx, kRoleBright);
       answer = c.answer;
-      TakeAnswer(ctx,
-                 {.col = 10,
-                  .row = 5,
-                  .maxLength = 4,
-                  .fill = '_',
-                  .fieldRole = kRoleInverse,
-                  .exitRole = kRoleHighlight,
-                  .fixed = true,
-                  .helpKind = HelpKind::kLetterAtCursor,
-                  .blockNumber = 1,
-                  .expected = "chat"},
-                 answer, counter);
+      HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "chat", true, 4);
       flags = ctx.answer;
     });
     EXPECT_FALSE(p->ScriptUsedUp()) << c.answer;
@@ -93,18 +95,7 @@ TEST(AnswerHelp, LetterAtCursorPastTheExpectedAnswerDoesNothing) {
   AnswerState flags;
   auto p = RunAnswer(Script().Key("F1").Snap("help").Type("cd"), [&](Context& ctx) {
     answer = Cp("ab█__");
-    TakeAnswer(ctx,
-               {.col = 10,
-                .row = 5,
-                .maxLength = 4,
-                .fill = '_',
-                .fieldRole = kRoleInverse,
-                .exitRole = kRoleHighlight,
-                .fixed = true,
-                .helpKind = HelpKind::kLetterAtCursor,
-                .blockNumber = 1,
-                .expected = "ab"},
-               answer, counter);
+    HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "ab", true, 4);
     flags = ctx.answer;
   });
   EXPECT_EQ(answer, "abcd");
@@ -219,14 +210,7 @@ TEST(AnswerHelp, PairsHelpShowsTheWordsNotFound) {
       pairs.Entry(2) = {"chat", "chien", c.allFound};
       pairs.Entry(3) = {"jour", "nuit", true};
       before = static_cast<ScriptedPlatform&>(ctx.platform).ElapsedMs();
-      TakeAnswer(ctx,
-                 {.col = 1,
-                  .row = 20,
-                  .maxLength = 2,
-                  .fill = '_',
-                  .fieldRole = kRoleInverse,
-                  .helpKind = HelpKind::kPairs},
-                 answer, counter);
+      PairsField(ctx, 1, 20, 2, answer, counter);
     });
     EXPECT_EQ(counter, 1);
     ASSERT_EQ(p->atDelays.size(), 1u);
@@ -243,14 +227,7 @@ TEST(AnswerHelp, PairsHelpWrapsBeforeColumn78) {
     pairs.count = 2;
     pairs.Entry(1) = {"a", std::string(20, 'x'), false};
     pairs.Entry(2) = {"b", "chien", false};
-    TakeAnswer(ctx,
-               {.col = 55,
-                .row = 5,
-                .maxLength = 5,
-                .fill = '_',
-                .fieldRole = kRoleInverse,
-                .helpKind = HelpKind::kPairs},
-               answer, counter);
+    PairsField(ctx, 55, 5, 5, answer, counter);
   });
   const Snapshot& s = p->atDelays.at(0);
   EXPECT_EQ(s.Text(55, 5, 21), std::string(20, 'x') + " ");

@@ -16,6 +16,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -253,14 +254,9 @@ TEST(ChangedWords, TenPairsAreKeptAndASecondTextIsCutToTwentyCharacters) {
 TEST(ChangedWords, NoPairToFindIsImpossible) {
   for (const bool words : {true, false}) {
     SCOPED_TRACE(words);
-    ScriptedPlatform p{Script()};
     // Pairs not in the text, or a text without words.
-    const RoutineRun run =
-        RunRoutine(p, words ? Lesson({"loup renard", ""})
-                            : std::vector<std::string>{"*", "&B", "chat chien", "*", "&Z"});
-    ASSERT_TRUE(run.returned) << p.Report();
-    EXPECT_EQ(run.result, RoutineResult::Impossible);
-    EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+    ExpectImpossible(words ? Lesson({"loup renard", ""})
+                           : std::vector<std::string>{"*", "&B", "chat chien", "*", "&Z"});
   }
 }
 

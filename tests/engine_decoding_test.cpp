@@ -19,6 +19,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -214,12 +215,7 @@ TEST(DecodingByWords, ATextMayReachRowSeventeenButNotRowEighteen) {
   EXPECT_EQ(start.Text(18, 20, 5), "A B C");
 
   lesson.insert(lesson.begin(), "Il pleut.");
-  ScriptedPlatform q{Script()};
-  run = RunRoutine(q, lesson);
-  ASSERT_TRUE(run.returned) << q.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(q.Current().Contains("Exercice impossible ..."));
-  EXPECT_FALSE(run.escaped);
+  EXPECT_FALSE(ExpectImpossible(lesson).escaped);
 }
 
 // The screen of a snapshot through the terminal's output, on a model
@@ -439,11 +435,7 @@ TEST(DecodingByLetters, EveryBlockCountsTwentySixLettersAndABlockWithoutWordsEnd
 TEST(DecodingByLetters, ATextReachingRowEighteenIsImpossible) {
   std::vector<std::string> lesson(18, "Il pleut.");
   lesson.insert(lesson.end(), {"*", "&O", "5", "&Z"});
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, lesson);
-  ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  ExpectImpossible(lesson);
 }
 
 TEST(DecodingGlyphs, TheDecodingByLettersKeyShowsThePictures) {

@@ -13,6 +13,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -238,13 +239,7 @@ TEST(GluedWords, AMissingBlankWhereTheTextWrapsIsAccepted) {
   EXPECT_EQ(TrimRight(p.Current().Row(4)), " chats dorment.");
 }
 
-TEST(GluedWords, ATextWithoutWordsIsImpossible) {
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, Lesson({}));
-  ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
-}
+TEST(GluedWords, ATextWithoutWordsIsImpossible) { ExpectImpossible(Lesson({})); }
 
 using GluedWordsInOmbi = support::KindRun;
 

@@ -12,6 +12,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -130,12 +131,7 @@ TEST(NewWords, LaterWordsScrollTheWindowAndKeepTheirFieldInside) {
 }
 
 TEST(NewWords, NoWordIsImpossible) {
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, {"Un texte.", "*", "&C", "", "   ", "*", "&Z"});
-  ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_EQ(run.counts.itemCount, 0);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  EXPECT_EQ(ExpectImpossible({"Un texte.", "*", "&C", "", "   ", "*", "&Z"}).counts.itemCount, 0);
 }
 
 using NewWordsInOmbi = support::KindRun;

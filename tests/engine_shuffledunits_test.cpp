@@ -22,6 +22,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -220,11 +221,7 @@ TEST(ShuffledUnits, CompleteTitleLinesOfTheFirstBlockStayOnTopAsAHeader) {
 TEST(ShuffledUnits, MoreThanTenParagraphsOrAnotherDigitIsImpossible) {
   std::vector<std::string> text(11, "Il pleut.");
   for (const auto& lesson : {Lesson(text, "3"), Lesson({"Il pleut."}, "7")}) {
-    ScriptedPlatform p{Script()};
-    const RoutineRun run = RunRoutine(p, lesson);
-    ASSERT_TRUE(run.returned) << p.Report();
-    EXPECT_EQ(run.result, RoutineResult::Impossible);
-    EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+    ExpectImpossible(lesson);
   }
 }
 

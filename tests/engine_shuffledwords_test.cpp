@@ -14,6 +14,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -178,11 +179,7 @@ TEST(ShuffledWords, ABlockWaitsForEnterBeforeTheNext) {
 TEST(ShuffledWords, AFirstSentenceTooLongForTheSixRowsIsImpossible) {
   std::vector<std::string> lesson(7, "mots mots mots mots mots mots mots mots mots mots mots mots");
   lesson.insert(lesson.end(), {"fin.", "*", "&F", "&Z"});
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, lesson);
-  ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  ExpectImpossible(lesson);
 }
 
 TEST(ShuffledWords, ATextTallerThanTheTextAreaScrollsItAndLeavesTheRowsBelow) {

@@ -12,6 +12,7 @@
 namespace ombi {
 namespace {
 
+using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -199,11 +200,7 @@ TEST(Silhouette, ATextWithoutWordsEndsAtOnce) {
 TEST(Silhouette, ABlockTallerThanTheWorkAreaIsImpossible) {
   std::vector<std::string> lesson(20, "Il pleut.");
   lesson.insert(lesson.end(), {"*", "&K", "3", "O", "O", "&Z"});
-  ScriptedPlatform p{Script()};
-  const RoutineRun run = RunRoutine(p, lesson);
-  ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Impossible);
-  EXPECT_TRUE(p.Current().Contains("Exercice impossible ..."));
+  ExpectImpossible(lesson);
 }
 
 TEST(Silhouette, ABlockThatDoesNotFitBelowTheLastStartsAtTheTop) {

@@ -52,6 +52,18 @@ RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesso
   return run;
 }
 
+RoutineRun ExpectImpossible(const std::vector<std::string>& lesson) {
+  ScriptedPlatform p{Script()};
+  const RoutineRun run = RunRoutine(p, lesson);
+  if (!run.returned) {
+    ADD_FAILURE() << "the routine did not return\n" << p.Report();
+    return run;
+  }
+  EXPECT_EQ(run.result, RoutineResult::Impossible);
+  EXPECT_TRUE(p.Current().Contains("Exercice impossible ...")) << p.Report();
+  return run;
+}
+
 const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label) {
   for (const Snapshot& s : p.Snapshots())
     if (s.label == label) return s;

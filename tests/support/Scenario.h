@@ -77,6 +77,11 @@ char PrepareRoutine(StudentContext& ctx, int exercise);
 RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesson, int exercise = 1,
                       RunPlace place = RunPlace::Student);
 
+// Runs exercise 1 of the lesson without input and expects it found
+// impossible: the routine returns Impossible with "Exercice impossible ..."
+// on the screen. Gives the run for further checks.
+RoutineRun ExpectImpossible(const std::vector<std::string>& lesson);
+
 // The snapshot of the label; a missing one fails the test.
 const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label);
 

@@ -14,6 +14,8 @@
 namespace ombi {
 namespace {
 
+using support::AllAttr;
+using support::Keyboard;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::RunScene;
@@ -25,23 +27,9 @@ struct Roles {
   uint8_t normal = 0, inverse = 0, highlight = 0, bright = 0, alert = 0;
 };
 Roles DefaultRoles() {
-  ScriptedPlatform p{Script()};
-  Roles r;
-  RunScene(p, {}, [&](Context& ctx) {
-    r.normal = RoleAttr(ctx, kRoleNormal);
-    r.inverse = RoleAttr(ctx, kRoleInverse);
-    r.highlight = RoleAttr(ctx, kRoleHighlight);
-    r.bright = RoleAttr(ctx, kRoleBright);
-    r.alert = RoleAttr(ctx, kRoleAlert);
-  });
-  return r;
-}
-
-// Every cell of the screen text at (col, row) has the attribute.
-bool AllAttr(const Snapshot& s, int col, int row, int len, uint8_t attr) {
-  for (int c = col; c < col + len; ++c)
-    if (s.Attr(c, row) != attr) return false;
-  return true;
+  return {DefaultRoleAttr(kRoleNormal), DefaultRoleAttr(kRoleInverse),
+          DefaultRoleAttr(kRoleHighlight), DefaultRoleAttr(kRoleBright),
+          DefaultRoleAttr(kRoleAlert)};
 }
 
 // Words of four letters or more are gaps: chat dort chien aboie, numbered
@@ -65,12 +53,6 @@ std::string Repeat(const std::string& s, int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += s;
   return r;
-}
-
-std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
-  auto p = std::make_unique<ScriptedPlatform>(std::move(s));
-  p->SetMousePresent(false);
-  return p;
 }
 
 TEST(NumberedCloze, ListRuleTitleAndGapsThenEveryNumberRight) {

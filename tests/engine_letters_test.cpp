@@ -14,30 +14,13 @@
 namespace ombi {
 namespace {
 
+using support::AllAttr;
+using support::Keyboard;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::RunScene;
 using support::SnapshotOf;
 using support::TrimRight;
-
-uint8_t Attr(int role) {
-  ScriptedPlatform p{Script()};
-  uint8_t a = 0;
-  RunScene(p, {}, [&](Context& ctx) { a = RoleAttr(ctx, role); });
-  return a;
-}
-
-bool AllAttr(const Snapshot& s, int col, int row, int len, uint8_t attr) {
-  for (int c = col; c < col + len; ++c)
-    if (s.Attr(c, row) != attr) return false;
-  return true;
-}
-
-std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
-  auto p = std::make_unique<ScriptedPlatform>(std::move(s));
-  p->SetMousePresent(false);
-  return p;
-}
 
 // One exercise of each kind and variant on one sentence.
 const std::vector<std::string> kEyes = {"[Les yeux]", "Le pays a des yeux.",
@@ -84,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HoleCase{4, "__ _ay_ a _e_ _eu_.", 8}));  // two holes a word
 
 TEST(VowelsOrConsonants, EveryHoleFilledThenEnterEndsTheExercise) {
-  const uint8_t bright = Attr(kRoleBright), inverse = Attr(kRoleInverse);
+  const uint8_t bright = DefaultRoleAttr(kRoleBright), inverse = DefaultRoleAttr(kRoleInverse);
   Script s;
   s.Snap("start").Type("b").Type("e").Type("ay").Type("a").Type("e").Type("eu").Snap("typed");
   s.Key("Enter");
@@ -102,7 +85,7 @@ TEST(VowelsOrConsonants, EveryHoleFilledThenEnterEndsTheExercise) {
   const Snapshot end = p->Current();
   EXPECT_EQ(TrimRight(end.Row(kTextRow)), " Le pays a des yeux.");
   for (int col : {3, 6, 7, 10, 13, 17, 18}) EXPECT_TRUE(AllAttr(end, col, kTextRow, 1, bright));
-  EXPECT_TRUE(AllAttr(end, 2, kTextRow, 1, Attr(kRoleNormal)));
+  EXPECT_TRUE(AllAttr(end, 2, kTextRow, 1, DefaultRoleAttr(kRoleNormal)));
 }
 
 TEST(VowelsOrConsonants, AnotherClassHidesNothingAndEndsAtOnce) {
@@ -155,7 +138,7 @@ TEST(VowelsOrConsonants, AYBetweenVowelsIsAVowel) {
 }
 
 TEST(VowelsOrConsonants, WithTheMouseAClickOnAnotherHoleTakesItNext) {
-  const uint8_t inverse = Attr(kRoleInverse);
+  const uint8_t inverse = DefaultRoleAttr(kRoleInverse);
   // "L_ p__s _ d_s y__x.": a click on the hole of "yeux" (columns 17 and 18).
   Script s;
   s.Click(18, kTextRow).Snap("moved").Type("eu").Snap("after");
@@ -203,7 +186,7 @@ TEST(FirstLetter, PunctuationTokensElisionsAndHyphensAreNotChosen) {
 }
 
 TEST(FirstAndLastLetters, CapitalsAndElisionsAreHolesToo) {
-  const uint8_t alert = Attr(kRoleAlert), bright = Attr(kRoleBright);
+  const uint8_t alert = DefaultRoleAttr(kRoleAlert), bright = DefaultRoleAttr(kRoleBright);
   Script s;
   s.Snap("start").Type("lelpl").Key("Right").Type("oe").Key("Enter").Snap("wrong");
   s.Type("L").Type("L").Key("Enter");
@@ -219,7 +202,7 @@ TEST(FirstAndLastLetters, CapitalsAndElisionsAreHolesToo) {
   // The first wrong hole is taken again at once.
   const Snapshot& wrong = SnapshotOf(*p, "wrong");
   EXPECT_EQ(wrong.Text(2, 3, 2), "le");
-  EXPECT_TRUE(AllAttr(wrong, 2, 3, 1, Attr(kRoleInverse)));
+  EXPECT_TRUE(AllAttr(wrong, 2, 3, 1, DefaultRoleAttr(kRoleInverse)));
   EXPECT_TRUE(AllAttr(wrong, 3, 3, 1, bright));
   EXPECT_EQ(wrong.Text(11, 3, 2), "l'");
   EXPECT_TRUE(AllAttr(wrong, 11, 3, 1, alert));

@@ -26,13 +26,6 @@ std::vector<std::string> LitLesson() { return {"[Au lit]", "Il va au lit.", "*",
 
 std::string Row(const Snapshot& s, int row) { return TrimRight(s.Row(row)); }
 
-uint8_t AttrOfRole(int role) {
-  ScriptedPlatform p{Script()};
-  uint8_t attr = 0;
-  support::RunScene(p, {}, [&](Context& ctx) { attr = RoleAttr(ctx, role); });
-  return attr;
-}
-
 bool IsShuffleOf(std::string shown, std::string word) {
   if (shown == word) return false;
   std::sort(shown.begin(), shown.end());
@@ -55,8 +48,8 @@ TEST(ShuffledLetters, TypedWordsArePutRightUntilTheBlockIsWhole) {
   EXPECT_EQ(start.Text(14, 4, 1), ".");
   EXPECT_EQ(start.Text(7, 24, 16), "MOTS DU TEXTE : ");
   EXPECT_EQ(start.cursorCol, 23);
-  const uint8_t shuffled = AttrOfRole(kRoleHighlight), placed = AttrOfRole(kRoleBright),
-                normal = AttrOfRole(kRoleNormal);
+  const uint8_t shuffled = DefaultRoleAttr(kRoleHighlight), placed = DefaultRoleAttr(kRoleBright),
+                normal = DefaultRoleAttr(kRoleNormal);
   EXPECT_EQ(start.Attr(2, 4), shuffled);
   EXPECT_EQ(start.Attr(14, 4), normal);  // the full stop is too short to be chosen
 
@@ -114,8 +107,8 @@ TEST(ShuffledLetters, PunctuationOneLetterAndSameLetterTokensStayAndShowAsPlaced
   EXPECT_EQ(run.result, RoutineResult::Completed);
   const Snapshot& start = SnapshotOf(p, "start");
   EXPECT_EQ(Row(start, 3), " hO, aa a !");
-  const uint8_t placed = AttrOfRole(kRoleBright);
-  EXPECT_EQ(start.Attr(2, 3), AttrOfRole(kRoleHighlight));
+  const uint8_t placed = DefaultRoleAttr(kRoleBright);
+  EXPECT_EQ(start.Attr(2, 3), DefaultRoleAttr(kRoleHighlight));
   for (int col : {4, 6, 7, 9, 11}) EXPECT_EQ(start.Attr(col, 3), placed) << col;
   EXPECT_EQ(run.counts.itemCount, 2);  // only "Oh" was shuffled
   EXPECT_EQ(Row(p.Current(), 3), " Oh, aa a !");

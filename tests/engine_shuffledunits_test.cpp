@@ -23,6 +23,7 @@ namespace ombi {
 namespace {
 
 using support::ExpectImpossible;
+using support::Keyboard;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -35,12 +36,6 @@ std::string Row(const Snapshot& s, int row) { return TrimRight(s.Row(row)); }
 std::vector<std::string> Lesson(std::vector<std::string> text, const char* mode) {
   text.insert(text.end(), {"*", "&U", mode, "&Z"});
   return text;
-}
-
-std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
-  auto p = std::make_unique<ScriptedPlatform>(std::move(s));
-  p->SetMousePresent(false);
-  return p;
 }
 
 // Select the unit at position 2 and insert it before position 1.

@@ -15,6 +15,7 @@ namespace ombi {
 namespace {
 
 using support::ExpectImpossible;
+using support::Keyboard;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
@@ -23,12 +24,6 @@ using support::TrimRight;
 const std::vector<std::string> kCat = {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&F", "&Z"};
 
 std::string Row(const Snapshot& s, int row) { return TrimRight(s.Row(row)); }
-
-std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
-  auto p = std::make_unique<ScriptedPlatform>(std::move(s));
-  p->SetMousePresent(false);
-  return p;
-}
 
 TEST(ShuffledWords, TheWordsGivenInOrderRebuildTheTextSentenceBySentence) {
   auto p = Keyboard(Script()

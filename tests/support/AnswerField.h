@@ -52,4 +52,12 @@ inline uint8_t RoleAttr(Context& ctx, int role) {
   return r;
 }
 
+// The attribute a colour role gives with the default colours.
+inline uint8_t DefaultRoleAttr(int role) {
+  ScriptedPlatform p{Script()};
+  uint8_t attr = 0;
+  support::RunScene(p, {}, [&](Context& ctx) { attr = RoleAttr(ctx, role); });
+  return attr;
+}
+
 }  // namespace ombi

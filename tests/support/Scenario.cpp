@@ -64,6 +64,18 @@ RoutineRun ExpectImpossible(const std::vector<std::string>& lesson) {
   return run;
 }
 
+std::unique_ptr<ScriptedPlatform> Keyboard(Script s) {
+  auto p = std::make_unique<ScriptedPlatform>(std::move(s));
+  p->SetMousePresent(false);
+  return p;
+}
+
+bool AllAttr(const Snapshot& s, int col, int row, int len, uint8_t attr) {
+  for (int c = col; c < col + len; ++c)
+    if (s.Attr(c, row) != attr) return false;
+  return true;
+}
+
 const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label) {
   for (const Snapshot& s : p.Snapshots())
     if (s.label == label) return s;

@@ -28,6 +28,7 @@
 // helpers: LessonFiles.h (lesson texts and files), TempDir.h (a fresh
 // directory), StudentDir.h (a classroom for the student program),
 // AnswerField.h (input while the program is busy), Tmux.h (a real terminal).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,12 @@ RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesso
 // impossible: the routine returns Impossible with "Exercice impossible ..."
 // on the screen. Gives the run for further checks.
 RoutineRun ExpectImpossible(const std::vector<std::string>& lesson);
+
+// A platform for the script with no mouse: the student works at the keyboard.
+std::unique_ptr<ScriptedPlatform> Keyboard(Script s);
+
+// True when each of the len cells from (col, row) has the attribute.
+bool AllAttr(const Snapshot& s, int col, int row, int len, uint8_t attr);
 
 // The snapshot of the label; a missing one fails the test.
 const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label);

@@ -6,6 +6,7 @@
 #include "shared/Context.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
+#include "shared/engine/MessageField.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/FoundWords.h"
@@ -17,7 +18,6 @@
 namespace ombi {
 namespace {
 
-constexpr int kFieldEnd = 76;  // the field ends before the message box's frame
 constexpr int kWorkCols = 78, kWorkRows = 19;
 
 // The block's own tokens as rows, for measuring the finished text.
@@ -111,17 +111,10 @@ bool TypeWordsUntilFound(Context& ctx, int block, const WordTyping& how,
   std::string typed, noTable;
   while (!SameText(t.work, t.blocks[block], t.dictionary)) {
     draw();
-    ShowMessage(ctx, "MOTS DU TEXTE : ");
-    const int col = ctx.Scr().WhereX(), row = ctx.Scr().WhereY();
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = kFieldEnd - col,
-                .fieldRole = kRoleInverse,
-                .exitRole = kRoleInverse,
-                .helpKind = how.help,
-                .blockNumber = block},
-               typed, HelpCounter(ctx));
+    FieldSpec field = MessageField(ctx, "MOTS DU TEXTE : ");
+    field.helpKind = how.help;
+    field.blockNumber = block;
+    TakeAnswer(ctx, field, typed, HelpCounter(ctx));
     if (ctx.answer.escaped) return false;
     bool found = false;
     typed =

@@ -12,6 +12,7 @@
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/MessageField.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/KeyPause.h"
 #include "shared/screen/Mouse.h"
@@ -202,22 +203,12 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
 
   for (int n = 1; n <= p;) {
     ShowChangedText(ctx, 3, {});
-    if (MouseInUse(ctx))
-      ShowMessage(ctx, "CLIQUER SUR LES MOTS DU TEXTE CHANGE   ");
-    else if (p == 1)
-      ShowMessage(ctx, "TAPER LE MOT DU TEXTE CHANGE : ");
-    else
-      ShowMessage(ctx, "TAPER UN MOT DU TEXTE CHANGE : ");
-    const int col = ctx.Scr().WhereX(), row = ctx.Scr().WhereY();
+    FieldSpec field = MessageField(ctx, MouseInUse(ctx) ? "CLIQUER SUR LES MOTS DU TEXTE CHANGE   "
+                                        : p == 1        ? "TAPER LE MOT DU TEXTE CHANGE : "
+                                                        : "TAPER UN MOT DU TEXTE CHANGE : ");
+    field.helpKind = HelpKind::kPairs;
     std::string answer;
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = 76 - col,
-                .fieldRole = kRoleInverse,
-                .exitRole = kRoleInverse,
-                .helpKind = HelpKind::kPairs},
-               answer, HelpCounter(ctx));
+    TakeAnswer(ctx, field, answer, HelpCounter(ctx));
     if (ctx.answer.escaped) return RoutineResult::Abandoned;
     const bool clicked = MouseInUse(ctx) && ctx.answer.clickButtons > 0;
     if (clicked) {

@@ -9,6 +9,7 @@
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/MessageField.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
@@ -21,7 +22,6 @@
 namespace ombi {
 namespace {
 
-constexpr int kFieldEnd = 76;                   // the field ends before the message box's frame
 constexpr int kRuleRow = 7;                     // the line between the list and the text area
 constexpr int kTextTop = 10, kTextBottom = 20;  // the text area's screen rows
 
@@ -118,20 +118,13 @@ RoutineResult RunShuffledWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
       text.Start(t.titles[b]);
       std::string answer;
       while (!text.Done()) {
-        ShowMessage(
+        FieldSpec field = MessageField(
             ctx, MouseInUse(ctx) ? "CLIQUER SUR LES MOTS DANS L'ORDRE : " : "MOTS DANS L'ORDRE : ");
-        const int col = ctx.Scr().WhereX(), row = ctx.Scr().WhereY();
-        TakeAnswer(ctx,
-                   {.col = col,
-                    .row = row,
-                    .maxLength = kFieldEnd - col,
-                    .fieldRole = kRoleInverse,
-                    .exitRole = kRoleInverse,
-                    .helpKind = HelpKind::kShowAnswer,
-                    .blockNumber = b,
-                    .block = &part,
-                    .expected = text.Expected()},
-                   answer, HelpCounter(ctx));
+        field.helpKind = HelpKind::kShowAnswer;
+        field.blockNumber = b;
+        field.block = &part;
+        field.expected = text.Expected();
+        TakeAnswer(ctx, field, answer, HelpCounter(ctx));
         const AnswerState& a = ctx.answer;
         if (a.escaped) return RoutineResult::Abandoned;
         if (MouseInUse(ctx) && a.clickButtons > 0) {

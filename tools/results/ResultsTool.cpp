@@ -4,6 +4,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "tools/ToolCommandLine.h"
 #include "tools/ToolFiles.h"
 #include "tools/results/Classroom.h"
 #include "tools/results/ResultRows.h"
@@ -78,8 +79,6 @@ const char* const kTotalsHelp =
     "\n"
     "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
     "2 bad usage or a directory that cannot be read.\n";
-
-bool IsHelp(const std::string& a) { return a == "--help" || a == "-h"; }
 
 enum class Table { Slots, Totals };
 
@@ -196,28 +195,16 @@ int RunResultsTool(const std::vector<std::string>& args) {
 }
 
 int RunResultsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    err << kToolHelp;
-    return kToolFailed;
-  }
-  if (IsHelp(args[0])) {
-    out << kToolHelp;
-    return kToolOk;
-  }
-  for (const Command& c : kCommands) {
-    if (args[0] != c.name) continue;
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    for (const std::string& a : rest)
-      if (IsHelp(a)) {
-        out << c.help;
-        return kToolOk;
-      }
-    Request req;
-    if (!ParseRequest(c, rest, req, err)) return kToolFailed;
-    return Run(c, req, out, err);
-  }
-  err << "ombiresults: unknown command '" << args[0] << "'; see ombiresults --help\n";
-  return kToolFailed;
+  std::vector<ToolCommand> commands;
+  for (const Command& c : kCommands)
+    commands.push_back(
+        {c.name, c.help, true,
+         [&c](const std::vector<std::string>& rest, std::ostream& o, std::ostream& e) {
+           Request req;
+           if (!ParseRequest(c, rest, req, e)) return kToolFailed;
+           return Run(c, req, o, e);
+         }});
+  return RunToolCommandLine("ombiresults", kToolHelp, commands, args, out, err);
 }
 
 }  // namespace ombi

@@ -2,6 +2,7 @@
 
 #include "shared/Context.h"
 #include "shared/engine/CandidateWords.h"
+#include "shared/engine/ExerciseLines.h"
 #include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/WorkAreaRoom.h"
 #include "shared/platform/Cp850.h"
@@ -13,6 +14,16 @@
 
 namespace ombi {
 
+namespace {
+
+constexpr int kEndsHolesLimit = 199;
+
+bool IsEndsCandidate(std::string_view w) {
+  return w.size() >= 2 && !Punctuation.Has(w[0]) && CanBeTyped(w);
+}
+
+}  // namespace
+
 void HoleTable::Open(Context& ctx, std::string text) {
   expected.push_back(std::move(text));
   places.push_back({ctx.Scr().WhereX(), ctx.Scr().WhereY()});
@@ -22,16 +33,6 @@ void ReadChoiceLists(Context& ctx, int minLength) {
   // A negative length asks for the lists as 0 does: without them the lists
   // of an earlier exercise would decide.
   if (minLength <= 0) ReadPresetLists(ctx);
-}
-
-bool IsEndsCandidate(std::string_view w) {
-  return w.size() >= 2 && !Punctuation.Has(w[0]) && CanBeTyped(w);
-}
-
-bool TakesEndsHoles(const Context& ctx, std::string_view w, int block, int minLength,
-                    const HoleTable& holes) {
-  return IsEndsCandidate(w) && IsChosenToken(ctx, w, block, minLength) &&
-         holes.Count() < kEndsHolesLimit;
 }
 
 RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write) {
@@ -62,6 +63,19 @@ RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& 
     }
   }
   return RoutineResult::Completed;
+}
+
+RoutineResult RunEndsHoles(Context& ctx, const HoleWriter& hide) {
+  const int minLength = ReadNumberLine(ctx);
+  ReadChoiceLists(ctx, minLength);
+  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
+    if (IsEndsCandidate(t.w) && IsChosenToken(ctx, t.w, block, minLength) &&
+        holes.Count() < kEndsHolesLimit)
+      hide(t, block, holes);
+    else
+      ctx.Scr().Write(t.w);
+  };
+  return RunMissingLetters(ctx, FieldMode::kAny, write);
 }
 
 }  // namespace ombi

@@ -34,15 +34,6 @@ struct HoleTable {
 // which IsChosenToken then chooses.
 void ReadChoiceLists(Context& ctx, int minLength);
 
-// The kinds that hide a word's first or last characters (J, N) choose only
-// words of two characters or more that do not begin with a punctuation mark
-// and can be typed back, among those IsChosenToken chooses, and no more once
-// the block has 199 holes.
-constexpr int kEndsHolesLimit = 199;
-bool IsEndsCandidate(std::string_view w);
-bool TakesEndsHoles(const Context& ctx, std::string_view w, int block, int minLength,
-                    const HoleTable& holes);
-
 // Writes one token at the cursor: as it is, or as a chosen word with its holes
 // added to the table and the results raised.
 using HoleWriter = std::function<void(const TokenAt& t, int block, HoleTable& holes)>;
@@ -50,5 +41,13 @@ using HoleWriter = std::function<void(const TokenAt& t, int block, HoleTable& ho
 // Writes each block with the writer and takes its letter fields in the given
 // mode. A block taller than the work window goes a screenful at a time.
 RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write);
+
+// The kinds that hide a word's first or last characters (J, N): reads the
+// minimum length (and the word lists), writes each chosen word through hide
+// and the other tokens as they are, and takes the fields in any mode. They
+// choose only words of two characters or more that do not begin with a
+// punctuation mark and can be typed back, among those IsChosenToken chooses,
+// and no more once the block has 199 holes.
+RoutineResult RunEndsHoles(Context& ctx, const HoleWriter& hide);
 
 }  // namespace ombi

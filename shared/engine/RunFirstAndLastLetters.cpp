@@ -4,7 +4,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/LetterMasks.h"
@@ -12,14 +11,8 @@
 namespace ombi {
 
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
-  ReadChoiceLists(ctx, minLength);
-  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
+  return RunEndsHoles(ctx, [&](const TokenAt& t, int, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!TakesEndsHoles(ctx, t.w, block, minLength, holes)) {
-      scr.Write(t.w);
-      return;
-    }
     counts.Add(2, 2);
     const std::string first(1, t.w.front()), last(1, t.w.back());
     holes.Open(ctx, first);
@@ -27,8 +20,7 @@ RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPl
     scr.Write(t.w.substr(1, t.w.size() - 2));
     holes.Open(ctx, last);
     scr.Write(MaskLetters(last));
-  };
-  return RunMissingLetters(ctx, FieldMode::kAny, write);
+  });
 }
 
 }  // namespace ombi

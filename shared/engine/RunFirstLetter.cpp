@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MissingLetters.h"
 #include "shared/text/LetterMasks.h"
@@ -11,21 +10,14 @@
 namespace ombi {
 
 RoutineResult RunFirstLetter(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
-  ReadChoiceLists(ctx, minLength);
-  const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
+  return RunEndsHoles(ctx, [&](const TokenAt& t, int, HoleTable& holes) {
     TextScreen& scr = ctx.Scr();
-    if (!TakesEndsHoles(ctx, t.w, block, minLength, holes)) {
-      scr.Write(t.w);
-      return;
-    }
     const std::string_view rest = t.w.substr(1);
     scr.Write(t.w[0]);
     holes.Open(ctx, std::string(rest));
     counts.Add(static_cast<int>(rest.size()), static_cast<int>(rest.size()));
     scr.Write(MaskLetters(rest));
-  };
-  return RunMissingLetters(ctx, FieldMode::kAny, write);
+  });
 }
 
 }  // namespace ombi

@@ -1,10 +1,11 @@
 #include "tests/support/ProcessEnd.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,11 +20,17 @@ struct ProcStat {
   long session = 0;
 };
 
-// The state and session of a process, from the fields after its name.
+// The state and session of a process, from the fields after its name. Read
+// with read(): a process that ends meanwhile makes the read fail, which a
+// stream would throw for.
 ProcStat ReadStat(pid_t pid) {
   ProcStat s;
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string stat;
+  const int fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return s;
+  char buf[1024];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) stat.append(buf, static_cast<size_t>(n));
+  close(fd);
   const size_t paren = stat.rfind(')');
   if (paren == std::string::npos) return s;
   std::istringstream rest(stat.substr(paren + 1));
@@ -41,9 +48,11 @@ bool ProcessEnded(pid_t pid) { return Ended(ReadStat(pid)); }
 
 std::vector<pid_t> LiveProcessesOfSession(pid_t sid) {
   std::vector<pid_t> live;
+  // Processes come and go during the walk: no step may throw.
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = static_cast<pid_t>(std::atol(name.c_str()));
     const ProcStat s = ReadStat(pid);

@@ -175,6 +175,23 @@ TEST(Dictation, WithoutATitleTheFieldStandsNineRowsUnderTheModel) {
   EXPECT_EQ(CoveredCells(typing, 3, typing.Attr(2, 3)), 2 + 3);
 }
 
+TEST(Dictation, ATitleOfTwoLinesMovesTheModelAndTheFieldDownAlike) {
+  ScriptedPlatform p{Script().Wait(1500).Type("Le").Snap("typing").Key("Esc")};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Le", "titre]", "Le chat dort."}, "3"));
+  ASSERT_TRUE(run.returned) << p.Report();
+  const Snapshot& typing = SnapshotOf(p, "typing");
+  EXPECT_EQ(TrimRight(typing.Row(3)), " Le");
+  EXPECT_EQ(TrimRight(typing.Row(4)), " titre");
+  EXPECT_EQ(typing.Text(2, 5, 13), "     at dort.");
+  EXPECT_EQ(CoveredCells(typing, 5, typing.Attr(2, 5)), 2 + 3);
+  EXPECT_EQ(CoveredCells(typing, 4, typing.Attr(2, 5)), 0);
+  EXPECT_EQ(TrimRight(typing.Row(12)), " Le");
+  EXPECT_EQ(TrimRight(typing.Row(13)), " titre");
+  EXPECT_EQ(TrimRight(typing.Row(14)), " Le");
+  EXPECT_EQ(typing.cursorRow, 14);
+}
+
 TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   // 52 words of five letters in one sentence: a first part of 38 words (190
   // characters), a shorter last one of 14 (70); then a second block.

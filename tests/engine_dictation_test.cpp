@@ -241,17 +241,39 @@ TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   EXPECT_EQ(b2.cursorRow, 13);
 }
 
-TEST(Dictation, AParameterLineThatIsNoNumberGivesNoItems) {
-  for (const char* lead : {"x", "", "-4"}) {
-    SCOPED_TRACE(lead);
-    ScriptedPlatform p{Script().Wait(1500).Type("Le chat dort.").Key("Enter")};
+TEST(Dictation, AParameterLineThatIsNoNumberOrOutOfRange) {
+  // No number, a negative one or one beyond 16 bits: no items. The largest
+  // advance holds the count at its largest value. The editor's try-out runs
+  // the same.
+  struct Case {
+    const char* lead;
+    int items;
+    RunPlace place;
+  } cases[] = {{"x", 0, RunPlace::Student},         {"", 0, RunPlace::Student},
+               {"-4", 0, RunPlace::Student},        {"99999", 0, RunPlace::Student},
+               {"32767", 32767, RunPlace::Student}, {"10", 11, RunPlace::Editor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lead);
+    ScriptedPlatform p{Script().Wait(3000).Type("Le chat dort.").Key("Enter")};
     p.SetMousePresent(false);
-    const RoutineRun run = RunRoutine(p, Lesson(kCat, lead));
+    const RoutineRun run = RunRoutine(p, Lesson(kCat, c.lead), 1, c.place);
     ASSERT_TRUE(run.returned) << p.Report();
     EXPECT_EQ(run.result, RoutineResult::Completed);
-    EXPECT_EQ(run.counts.itemCount, 0);
+    EXPECT_EQ(run.help, 0);
+    EXPECT_EQ(run.counts.itemCount, c.items);
     EXPECT_EQ(run.counts.timeAllowance, 22);
   }
+}
+
+TEST(Dictation, ABlockWithNothingToTypeIsPassedOver) {
+  // The first block is its title alone: no field, no button, the next block.
+  ScriptedPlatform p{Script().Wait(2000).Snap("field").Type("Il pleut.").Key("Enter")};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Un]", "[Deux]", "Il pleut."}, "10"));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.counts.itemCount, 8);
+  EXPECT_EQ(TrimRight(SnapshotOf(p, "field").Row(12)), " Deux");
 }
 
 TEST(Dictation, ATextWithNothingToTypeIsImpossible) {

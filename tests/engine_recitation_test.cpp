@@ -210,6 +210,19 @@ TEST(Recitation, ALongSentenceInTwoPartsTheShorterOneLast) {
   EXPECT_EQ(TrimRight(p.Current().Row(7)), thirteen + ".");
 }
 
+TEST(Recitation, ABlockWithNothingToTypeIsPassedOver) {
+  ScriptedPlatform p{Script().Wait(3000).Snap("field").Type("Il pleut.").Key("Enter")};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Un]", "[Deux]", "Il pleut."}));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.counts.itemCount, 4);
+  const Snapshot& field = SnapshotOf(p, "field");
+  EXPECT_EQ(TrimRight(field.Row(3)), " Un");
+  EXPECT_EQ(TrimRight(field.Row(4)), " Deux");
+  EXPECT_EQ(TrimRight(p.Current().Row(5)), " Il pleut.");
+}
+
 TEST(Recitation, ATextWithNothingToTypeIsImpossible) {
   ScriptedPlatform p{Script().Wait(3000)};
   const RoutineRun run = RunRoutine(p, Lesson({"[Titre]"}));

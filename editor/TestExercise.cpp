@@ -20,7 +20,7 @@ namespace {
 
 // One part of the exercise: its routine through the dispatch table. False
 // when the try-out ends with it (Escape, or material the kind cannot use).
-bool RunPart(EditorContext& ctx, char letter) {
+bool RunPart(EditorContext& ctx, char letter, RoutineFinder findRoutine) {
   ExerciseCounts counts;
   ClearWorkArea(ctx);
   ctx.text.animationOn = true;
@@ -29,12 +29,12 @@ bool RunPart(EditorContext& ctx, char letter) {
   const ExerciseKind* kind = FindKind(letter);
   if (!kind) {
     ShowNote(ctx, "*** exercice incorrect ***");
-  } else if (!FindExerciseRoutine(letter)) {
+  } else if (const ExerciseRoutine routine = findRoutine(letter); !routine) {
     // A kind of the catalogue that this build cannot run yet.
     ShowNote(ctx, std::string("Erreur chargement exercice ") + letter);
     goOn = false;
   } else {
-    const RoutineResult r = RunExerciseRoutine(ctx, letter, counts, RunPlace::Editor);
+    const RoutineResult r = routine(ctx, counts, RunPlace::Editor);
     ctx.answer.escaped = ctx.answer.escaped || r == RoutineResult::Abandoned;
     goOn = r == RoutineResult::Completed;
   }
@@ -44,7 +44,7 @@ bool RunPart(EditorContext& ctx, char letter) {
 
 }  // namespace
 
-void TestExercise(EditorContext& ctx) {
+void TestExercise(EditorContext& ctx, RoutineFinder findRoutine) {
   const ExerciseList& list = ctx.lesson.exercises;
   if (list.count == 0) {
     ctx.platform.Bell();
@@ -75,7 +75,7 @@ void TestExercise(EditorContext& ctx) {
     std::string directive;
     const char letter = ReadDirective(ctx, directive);
     if (letter == 'Z' || cursor > next) break;  // the next exercise's directive
-    if (!RunPart(ctx, letter)) break;
+    if (!RunPart(ctx, letter, findRoutine)) break;
     const ExerciseKind* kind = FindKind(letter);
     if (!kind || !kind->freeRun) break;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The try-out of an exercise in the editor.
+#include "student/ExerciseRunner.h"
 
 namespace ombi {
 
@@ -9,7 +10,7 @@ struct EditorContext;
 // as the student program would, with the editor's run place: every part of a
 // free exercise in turn, a pause after each unless it was left with Escape.
 // Nothing is kept: no result, time or score. The exercise becomes the
-// current one.
-void TestExercise(EditorContext& ctx);
+// current one. Tests give their own routines.
+void TestExercise(EditorContext& ctx, RoutineFinder findRoutine = FindExerciseRoutine);
 
 }  // namespace ombi

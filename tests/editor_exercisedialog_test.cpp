@@ -8,8 +8,10 @@
 
 #include "editor/CatalogueScreen.h"
 #include "editor/DefineExercise.h"
+#include "editor/EditorContext.h"
 #include "editor/ExerciseListEdits.h"
 #include "editor/TakeTwoDigits.h"
+#include "editor/TestExercise.h"
 #include "editor/WordListText.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseCatalogue.h"
@@ -352,6 +354,67 @@ TEST(WordListText, EncodingsLineEndsAndWhatIsNoText) {
     EXPECT_EQ(w.unplaceable, c.unplaceable);
     EXPECT_EQ(w.firstUnplaceableLine, c.firstLine);
   }
+}
+
+// A free exercise's parts as a routine of the tests: it shows the first line
+// after its directive, and "stop" there is an Escape.
+RoutineResult ShowPart(Context& ctx, ExerciseCounts&, RunPlace place) {
+  EXPECT_EQ(place, RunPlace::Editor);
+  const std::string& line = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
+  WriteAt(ctx, 1, 1, "partie " + line);
+  if (line == "stop") ctx.answer.escaped = true;
+  return ctx.answer.escaped ? RoutineResult::Abandoned : RoutineResult::Completed;
+}
+
+ExerciseRoutine PartsOnly(char letter) { return letter == 'X' ? ShowPart : nullptr; }
+
+TEST(TestExercise, EveryPartOfAFreeExerciseRunsInTurn) {
+  const std::vector<std::string> lesson{"Le chat.", "*", "&X", "un",    "*", "&X",
+                                        "deux",     "*", "&X", "trois", "*", "&X",
+                                        "quatre",   "*", "&A", "&Z"};
+  Script s;
+  s.Key("Down").Key("Enter");  // the first exercise, from the second one
+  s.Snap("1").Key("Enter").Snap("2").Key("Enter").Snap("3").Key("Enter").Snap("4").Key("Enter");
+  ScriptedPlatform p{std::move(s)};
+  support::RunScene<EditorContext>(p, support::CpLines(lesson), [&](EditorContext& ctx) {
+    ASSERT_EQ(ctx.lesson.exercises.count, 2);
+    ctx.engine.currentExercise = 2;
+    TestExercise(ctx, PartsOnly);
+    EXPECT_EQ(ctx.engine.currentExercise, 1);
+    EXPECT_FALSE(ctx.text.animationOn);
+  });
+  EXPECT_EQ(p.ExitCode(), 0) << p.Report();
+  const char* parts[] = {"un", "deux", "trois", "quatre"};
+  for (int i = 0; i < 4; ++i) {
+    const Snapshot& shown = support::SnapshotOf(p, std::to_string(i + 1));
+    EXPECT_EQ(support::TrimRight(shown.Text(2, 3, 20)), "partie " + std::string(parts[i]));
+    EXPECT_TRUE(shown.Contains("[ENTREE]"));
+  }
+}
+
+TEST(TestExercise, EscapeInAPartEndsTheTryOut) {
+  const std::vector<std::string> lesson{"Le chat.", "*", "&X", "un",    "*", "&X",
+                                        "stop",     "*", "&X", "trois", "*", "&Z"};
+  ScriptedPlatform p{Script().Key("Enter").Key("Enter").Snap("stopped")};
+  support::RunScene<EditorContext>(p, lesson, [&](EditorContext& ctx) {
+    TestExercise(ctx, PartsOnly);
+    EXPECT_FALSE(ctx.answer.escaped);
+  });
+  EXPECT_EQ(p.ExitCode(), 0) << p.Report();
+  // No pause after the part left with Escape, and the third never ran.
+  EXPECT_FALSE(p.Current().Contains("[ENTREE]"));
+  EXPECT_TRUE(p.Current().Contains("partie stop"));
+}
+
+TEST(TestExercise, AKindNotBuiltIsNamedAndNothingRuns) {
+  ScriptedPlatform p{Script().Key("Enter").Snap("note").Key("Enter")};
+  support::RunScene<EditorContext>(
+      p, {"Le chat.", "*", "&X", "un", "*", "&Z"}, [&](EditorContext& ctx) {
+        TestExercise(ctx, [](char) -> ExerciseRoutine { return nullptr; });
+      });
+  EXPECT_EQ(p.ExitCode(), 0) << p.Report();
+  EXPECT_TRUE(support::SnapshotOf(p, "note").Contains("[ENTREE]"));
+  EXPECT_GE(p.ElapsedMs(), 1000);
 }
 
 }  // namespace

@@ -1,110 +1,35 @@
 // The editor's exercise menu on the headless platform: exercises added from
-// the catalogue, modified, moved, deleted and tried out, word lists
-// imported, and the lessons written read back by the list builder.
+// the catalogue, modified, moved and deleted, the list's limits, and the
+// lessons written read back by the list builder and played by ombi.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "editor/EditorProgram.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseCatalogue.h"
-#include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
 #include "student/StudentRecords.h"
+#include "tests/support/ExerciseMenu.h"
 #include "tests/support/LessonFiles.h"
-#include "tests/support/Scenario.h"
-#include "tests/support/TempDir.h"
 
 namespace ombi {
 namespace {
 
 namespace fs = std::filesystem;
+using support::kBlanks;
+using support::Lesson;
 using support::LessonOf;
+using support::ReadBack;
 using support::SnapshotOf;
+using support::TableRow;
 using support::TrimRight;
 using support::WriteLessonLines;
 
-const std::string kBlanks(20, ' ');
-const std::vector<std::string> kFable{"Le chat et le chien.", "*"};
-
-// The lesson lines of the main text, the exercise lines and the end.
-std::vector<std::string> Lesson(const std::vector<std::string>& exercises,
-                                const std::vector<std::string>& main = kFable) {
-  std::vector<std::string> lines = main;
-  lines.insert(lines.end(), exercises.begin(), exercises.end());
-  lines.push_back("&Z");
-  return lines;
-}
-
-// A row of the exercise table from its column 3: number, title, parameter.
-std::string TableRow(int n, std::string title, int parameter) {
-  title.resize(20, ' ');
-  std::string p = parameter < 0 ? "-" : std::to_string(parameter);
-  if (p.size() < 2) p.insert(0, 1, ' ');
-  return (n < 10 ? " " : "") + std::to_string(n) + " : " + title + "   " + p;
-}
-
-// A lesson as the programs read it back.
-struct ReadBack {
-  LessonText text;
-  ExerciseList list;
-};
-
-class EditorExercises : public support::TempDirTest {
- protected:
-  static std::unique_ptr<ScriptedPlatform> Edit(Script script, bool mouse = true) {
-    auto p = std::make_unique<ScriptedPlatform>(std::move(script));
-    p->SetMousePresent(mouse);
-    p->Run(RunEditorProgram);
-    return p;
-  }
-
-  // The title passed, the first lesson opened, its exercise menu entered.
-  static Script OpenExercises() {
-    Script s;
-    s.Key("Enter").Key("Enter").Type("e");
-    return s;
-  }
-
-  // Out of the exercise menu, the lesson left (and saved) and the program.
-  static Script& Leave(Script& s) {
-    s.Key("Esc").Snap("lesson menu").Type("f").Type("f");
-    return s;
-  }
-
-  // The lesson file of the name loaded as the student program loads it.
-  static ReadBack Load(const std::string& name) {
-    ReadBack r;
-    ScriptedPlatform p{Script()};
-    support::RunScene(p, {}, [&](Context& ctx) {
-      EXPECT_EQ(LoadLesson(ctx, name), FileOutcome::Read);
-      r.text = ctx.lesson.lesson;
-      r.list = ctx.lesson.exercises;
-    });
-    return r;
-  }
-
-  // The file's modification time pushed into the past, to see whether it is
-  // written again.
-  void Age(const std::string& file) {
-    aged_ = fs::last_write_time(file) - std::chrono::hours(48);
-    fs::last_write_time(file, aged_);
-  }
-  fs::file_time_type Aged() const { return aged_; }
-
-  static std::vector<std::string> Lines(const LessonText& t) {
-    return std::vector<std::string>(t.lines.begin(), t.lines.begin() + t.lineCount);
-  }
-
- private:
-  fs::file_time_type aged_;
-};
+class EditorExercises : public support::ExerciseMenuTest {};
 
 // One exercise of a catalogue entry added to a lesson without exercises: the
 // number typed, the title left blank, the parameter typed, the content typed
@@ -424,228 +349,6 @@ TEST_F(EditorExercises, ALessonNearItsLastLinesTakesNoNewExercise) {
     EXPECT_EQ(add.Contains("Mémoire insuffisante : opération abandonnée"), count == 376);
     EXPECT_TRUE(SnapshotOf(*p, "menu").Contains("Ajouter"));
   }
-}
-
-TEST_F(EditorExercises, VoirTriesAReadingOutAsTheStudentWouldSeeIt) {
-  WriteLessonLines("FABLE.OMD", Lesson({"&J", "4", "&A"}));
-  Age("FABLE.OMD");
-  Script s = OpenExercises();
-  s.Type("v").Snap("which").Key("Down").Key("Enter").Wait(300).Snap("slow").Key("Esc");
-  s.Snap("read").Key("Enter").Snap("menu");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "which")
-                  .Contains("Sélectionner l'exercice à tester puis [ENTREE]              [ECHAP]"));
-  // Letter by letter, as in the student program, until Escape shows the rest.
-  const Snapshot& slow = SnapshotOf(*p, "slow");
-  EXPECT_FALSE(slow.Contains("Le chat et le chien."));
-  EXPECT_EQ(slow.Text(24, 1, 12), " 2 · LECTURE");
-  const Snapshot& read = SnapshotOf(*p, "read");
-  EXPECT_EQ(TrimRight(read.Text(2, 3, 78)), "Le chat et le chien.");
-  EXPECT_TRUE(read.Contains("[ENTREE]"));
-  const Snapshot& menu = SnapshotOf(*p, "menu");
-  EXPECT_EQ(menu.Text(3, 5, 30), TableRow(2, "LECTURE", -1));
-  EXPECT_EQ(menu.Text(24, 1, 12), std::string(12, ' '));
-  // A try-out changes nothing.
-  EXPECT_EQ(fs::last_write_time("FABLE.OMD"), Aged());
-}
-
-TEST_F(EditorExercises, TheDownArrowTriesAnAnswerKindOutAndEscapeEndsIt) {
-  WriteLessonLines("FABLE.OMD", Lesson({"&A", "&J", "4"}));
-  Script s = OpenExercises();
-  // The Down arrow offers the current exercise first: the second, once tried.
-  s.Key("Down").Key("Down").Key("Enter").Snap("holes").Type("hat").Key("Enter").Snap("second");
-  s.Type("hien").Key("Enter").Snap("done").Key("Enter").Snap("menu");
-  s.Key("Down").Key("Enter").Snap("again").Key("Esc").Snap("escaped");
-  auto p = Edit(std::move(Leave(s)), false);
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  const Snapshot& holes = SnapshotOf(*p, "holes");
-  EXPECT_EQ(TrimRight(holes.Text(2, 3, 78)), "Le c___ et le c____.");
-  EXPECT_EQ(holes.Text(24, 1, 20), " 2 · PREMIERE LETTRE");
-  EXPECT_EQ(holes.Text(62, 1, 7), "F1-Aide");
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "done").Text(2, 3, 78)), "Le chat et le chien.");
-  EXPECT_TRUE(SnapshotOf(*p, "menu").Contains("Ajouter"));
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "again").Text(2, 3, 78)), "Le c___ et le c____.");
-  // Escape leaves the try-out without its pause.
-  const Snapshot& escaped = SnapshotOf(*p, "escaped");
-  EXPECT_TRUE(escaped.Contains("Ajouter"));
-  EXPECT_EQ(escaped.Text(3, 5, 30), TableRow(2, "PREMIERE LETTRE", 4));
-}
-
-TEST_F(EditorExercises, AClickInTheListPointsAtTheRowAndASecondClickTriesItOut) {
-  WriteLessonLines("FABLE.OMD", Lesson({"&A", "&J", "4"}));
-  Script s = OpenExercises();
-  s.Click(10, 5).Snap("pointed").Click(10, 5).Snap("holes").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  const Snapshot& pointed = SnapshotOf(*p, "pointed");
-  EXPECT_NE(pointed.Attr(6, 5), pointed.Attr(6, 4));
-  EXPECT_TRUE(pointed.Contains("Sélectionner l'exercice à tester puis"));
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "holes").Text(2, 3, 78)), "Le c___ et le c____.");
-}
-
-TEST_F(EditorExercises, AnUnknownDirectiveIsReportedByTheTryOut) {
-  WriteLessonLines("FABLE.OMD", Lesson({"&A", "&q"}));
-  Script s = OpenExercises();
-  s.Snap("menu").Type("v").Key("End").Key("Enter").Snap("incorrect").Key("Enter").Snap("back");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_EQ(SnapshotOf(*p, "menu").Text(3, 5, 30), TableRow(2, "*** erreur ***", -1));
-  EXPECT_TRUE(SnapshotOf(*p, "incorrect").Contains("[ENTREE]"));
-  EXPECT_TRUE(SnapshotOf(*p, "back").Contains("Ajouter"));
-  EXPECT_EQ(p->ExitCode(), 0);
-}
-
-// A new LACUNAIRE 2 with a minimum length of 0 and a word list imported:
-// the script up to the picker's choice of the first ".LAC" file.
-Script ImportScript() {
-  Script s;
-  s.Key("Enter").Key("Enter").Type("e");
-  s.Type("a").Type("12").Key("Enter").Key("Enter").Type("0").Key("Enter");
-  s.Snap("ask").Type("o").Snap("picker").Key("Enter");
-  return s;
-}
-
-TEST_F(EditorExercises, AUtf8WordListIsFoldedToTheLessonsCharactersAndTheRestReported) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  WriteBytes("MOTS.LAC",
-             "\xEF\xBB\xBF"
-             "chat chien\r\n*\r\nl’élève «souris»\r\n€uro – fin…\r\n\r\n");
-  Script s = ImportScript();
-  s.Snap("notice").Key("Enter").Snap("content").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "ask").Contains("Liste préprogrammée (O/N) ? "));
-  const Snapshot& picker = SnapshotOf(*p, "picker");
-  EXPECT_TRUE(picker.Contains("MOTS"));
-  EXPECT_TRUE(picker.Contains("Sélectionner la liste puis [ENTREE]"));
-  EXPECT_TRUE(SnapshotOf(*p, "notice")
-                  .Contains("MOTS.LAC : 1 caractère non reconnu, remplacé par ? (ligne 4)"));
-  const Snapshot& content = SnapshotOf(*p, "content");
-  EXPECT_EQ(TrimRight(content.Text(2, 3, 78)), "chat chien¶");
-  EXPECT_EQ(TrimRight(content.Text(2, 5, 78)), "l'élève «souris»¶");
-  const ReadBack back = Load("FABLE");
-  EXPECT_EQ(Lines(back.text), Lesson({"&E" + kBlanks, "0", "N", "chat chien", "*",
-                                      Cp("l'élève «souris»"), "?uro - fin...", "*"}));
-  EXPECT_EQ(back.list.Entry(1).code, "E2");
-  EXPECT_EQ(back.list.Entry(1).parameter, 0);
-}
-
-TEST_F(EditorExercises, AnOlderWordListIsReadAsCodePage850AndLongLinesWrapped) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  const std::string longLine = std::string(60, 'a') + " " + std::string(30, 'b');
-  WriteBytes("VIEUX.LAC", "\x82l\x8Ave chat\r\n" + longLine + "\r\nfin\x1A");
-  Script s = ImportScript();
-  s.Snap("content").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "content").Text(2, 3, 78)), "élève chat¶");
-  EXPECT_EQ(Lines(Load("FABLE").text),
-            Lesson({"&E" + kBlanks, "0", "N", Cp("élève chat"), std::string(60, 'a'),
-                    std::string(30, 'b'), "fin", "*"}));
-}
-
-// A word list the editor does not take: its notice, and nothing imported.
-struct RefusedList {
-  const char* name;
-  std::string bytes;
-  const char* notice;
-};
-
-class RefusedWordList : public EditorExercises,
-                        public ::testing::WithParamInterface<RefusedList> {};
-
-TEST_P(RefusedWordList, IsNamedInANoticeAndNothingIsImported) {
-  const RefusedList& c = GetParam();
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  WriteBytes("MOTS.LAC", c.bytes);
-  Script s = ImportScript();
-  s.Snap("notice").Key("Enter").Snap("content").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "notice").Contains(c.notice)) << SnapshotOf(*p, "notice").Screen();
-  const Snapshot& content = SnapshotOf(*p, "content");
-  EXPECT_TRUE(content.Contains("[F2] pour revoir le texte"));
-  EXPECT_EQ(TrimRight(content.Text(2, 3, 78)), "♦");
-  EXPECT_EQ(Lines(Load("FABLE").text), Lesson({"&E" + kBlanks, "0", "N", "*"}));
-}
-
-std::string ManyLines(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "mot\r\n";
-  return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EditorExercises, RefusedWordList,
-    ::testing::Values(RefusedList{"NotText", std::string("chat\0chien\r\n", 12),
-                                  "MOTS.LAC n'est pas un texte : rien n'est importé"},
-                      RefusedList{"Escapes", "chat \x1B[31mchien\r\n",
-                                  "MOTS.LAC n'est pas un texte : rien n'est importé"},
-                      // The lesson holds 6 lines with the new exercise's: 393 more fit, and
-                      // one line stays for the closing "*".
-                      RefusedList{"MoreThanTheLessonHolds", ManyLines(394),
-                                  "MOTS.LAC trop long pour la leçon : rien n'est importé"},
-                      RefusedList{"Huge", std::string(300 * 1024, 'a'),
-                                  "MOTS.LAC trop long : rien n'est importé"}),
-    [](const ::testing::TestParamInfo<RefusedList>& info) { return info.param.name; });
-
-TEST_F(EditorExercises, AWordListThatJustFitsIsImportedWhole) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  WriteBytes("MOTS.LAC", ManyLines(393));
-  Script s = ImportScript();
-  s.Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  const LessonText text = Load("FABLE").text;
-  // The text, the exercise's three lines, 393 words, the "*", the end.
-  EXPECT_EQ(text.lineCount, 400);
-  EXPECT_EQ(text.Line(398), "mot");
-  EXPECT_EQ(text.Line(399), "*");
-  EXPECT_EQ(text.Line(400), "&Z");
-}
-
-TEST_F(EditorExercises, AWordListThroughALinkIsRefused) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  fs::create_directory("ailleurs");
-  WriteBytes("ailleurs/MOTS.LAC", "chat\r\n");
-  fs::create_symlink("ailleurs/MOTS.LAC", "MOTS.LAC");
-  Script s = ImportScript();
-  s.Snap("notice").Key("Enter").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "notice").Contains("Lien refusé : MOTS.LAC"));
-  EXPECT_EQ(Lines(Load("FABLE").text), Lesson({"&E" + kBlanks, "0", "N", "*"}));
-}
-
-TEST_F(EditorExercises, AnUnreadableWordListIsRefused) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  WriteBytes("MOTS.LAC", "chat\r\n");
-  fs::permissions("MOTS.LAC", fs::perms::none);
-  if (support::ReadBytes("MOTS.LAC") == "chat\r\n") {
-    fs::permissions("MOTS.LAC", fs::perms::owner_all);
-    GTEST_SKIP() << "this user reads files without permission";
-  }
-  Script s = ImportScript();
-  s.Snap("notice").Key("Enter").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  fs::permissions("MOTS.LAC", fs::perms::owner_all);
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "notice").Contains("MOTS.LAC illisible : rien n'est importé"));
-  EXPECT_EQ(Lines(Load("FABLE").text), Lesson({"&E" + kBlanks, "0", "N", "*"}));
-}
-
-TEST_F(EditorExercises, WithoutAWordListTheListsAreTyped) {
-  WriteLessonLines("FABLE.OMD", Lesson({}));
-  Script s;
-  s.Key("Enter").Key("Enter").Type("e");
-  s.Type("a").Type("12").Key("Enter").Key("Enter").Type("0").Key("Enter").Type("o");
-  s.Snap("none").Type("chat").Key("Esc");
-  auto p = Edit(std::move(Leave(s)));
-  ASSERT_TRUE(p->Exited()) << p->Report();
-  EXPECT_TRUE(SnapshotOf(*p, "none").Contains("[F2] pour revoir le texte"));
-  EXPECT_EQ(Lines(Load("FABLE").text), Lesson({"&E" + kBlanks, "0", "N", "chat", "*"}));
-  EXPECT_GE(p->ElapsedMs(), 1500);  // "Pas de fichier *.LAC sur ce disque..." was shown
 }
 
 TEST_F(EditorExercises, AClickOnTheCatalogueChoosesItsEntry) {

@@ -27,7 +27,8 @@
 // (ScriptedPlatform p{script, {"S"}}; p.SetMousePresent(false)). The other
 // helpers: LessonFiles.h (lesson texts and files), TempDir.h (a fresh
 // directory), StudentDir.h (a classroom for the student program),
-// AnswerField.h (input while the program is busy), Tmux.h (a real terminal).
+// AnswerField.h (input while the program is busy), ExerciseMenu.h (whole
+// runs of the editor over a lesson's exercises), Tmux.h (a real terminal).
 #include <memory>
 #include <string>
 #include <string_view>

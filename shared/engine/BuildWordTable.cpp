@@ -32,13 +32,14 @@ int BlockCapacity(const Context& ctx) {
   return c >= 1 && c <= kBlocksMax ? c : kBlocksMax;
 }
 
-BuildReport FillWordTable(Context& ctx) {
+BuildReport FillWordTable(Context& ctx, int stopLine) {
   BuildReport report;
   WordTable& t = ctx.text.table;
   Dictionary& dict = t.dictionary;
   const LessonText& text = ctx.lesson.lesson;
   int& cursor = ctx.lesson.lineCursor;
   const int capacity = BlockCapacity(ctx);
+  const int end = stopLine > 0 ? std::min(stopLine, text.lineCount) : text.lineCount;
 
   ResetDictionary(dict);
   t.blockCount = 1;
@@ -50,8 +51,8 @@ BuildReport FillWordTable(Context& ctx) {
   bool pending = false;  // a sentence end was seen
   bool titled = false;   // a title line was seen
 
-  while (cursor < text.lineCount) {
-    std::string line = ReadTextLine(ctx);
+  while (cursor < end) {
+    std::string line = ReadTextLine(ctx, stopLine);
     if (BeginsWith(line, '*')) break;
 
     if (BeginsWith(line, '[')) {
@@ -75,12 +76,12 @@ BuildReport FillWordTable(Context& ctx) {
       while (line.find(']') == std::string::npos) {
         AppendTitle(title, line);
         // A title never closed ends with the main text or with the lesson.
-        if (cursor >= text.lineCount || BeginsWith(text.Line(cursor), '*')) {
+        if (cursor >= end || BeginsWith(text.Line(cursor), '*')) {
           line.clear();
           ctx.engine.inTitle = false;
           break;
         }
-        line = ReadTextLine(ctx);
+        line = ReadTextLine(ctx, stopLine);
       }
       const std::size_t close = line.find(']');
       if (close != std::string::npos) {

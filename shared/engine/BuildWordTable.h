@@ -20,8 +20,9 @@ int BlockCapacity(const Context& ctx);
 
 // Reads from the line cursor (the caller sets it) up to a line beginning with
 // "*" and fills the word table. A title line beyond the block capacity stops
-// the build and is reported; nothing else stops it.
-BuildReport FillWordTable(Context& ctx);
+// the build and is reported. The lesson's last line is never read, nor the
+// lines from stopLine on (0: no such bound).
+BuildReport FillWordTable(Context& ctx, int stopLine = 0);
 
 // FillWordTable, but a title beyond the block capacity ends the program with
 // the memory message (exit code 0).

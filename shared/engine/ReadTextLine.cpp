@@ -4,7 +4,7 @@
 
 namespace ombi {
 
-std::string ReadTextLine(Context& ctx) {
+std::string ReadTextLine(Context& ctx, int stopLine) {
   LessonState& ls = ctx.lesson;
   std::string s = ls.lesson.Line(ls.lineCursor);
   ++ls.lineCursor;
@@ -13,6 +13,7 @@ std::string ReadTextLine(Context& ctx) {
   if (ctx.engine.inTitle) return s + "\r\n";
 
   if (!s.empty() && s[0] == '*') return s;
+  if (ls.lineCursor == stopLine) return s;
   const std::string& next = ls.lesson.Line(ls.lineCursor);
   if (next.empty() || next[0] == '*' || next.find('[') != std::string::npos) return s;
   // The next line's first word: its first character, then up to a blank.

@@ -31,6 +31,8 @@ void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
   e.passages++;
   run.helpAtStart = e.help;
+  // A text saved for F2 by an earlier exercise, or another lesson, is not this one's.
+  ctx.engine.reviewEnabled = false;
   ShowStatusLine(ctx, true, false);
   // In a sequence the student sees the new exercise's title before it starts.
   if (pauseFirst) WaitAndClear(ctx);

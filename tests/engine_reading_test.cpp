@@ -106,7 +106,9 @@ TEST(Reading, WithoutWaitInTheEditorAndThroughTheDispatch) {
 TEST(Dispatch, OnlyBuiltKindsHaveARoutine) {
   EXPECT_NE(FindExerciseRoutine('A'), nullptr);
   EXPECT_NE(FindExerciseRoutine('Y'), nullptr);
-  for (char c : {'Z', 'W', '?', 'a', '\0'}) EXPECT_EQ(FindExerciseRoutine(c), nullptr) << c;
+  // W is never a directive's letter, but the editor's try-out runs its code.
+  EXPECT_EQ(FindExerciseRoutine('W'), FindExerciseRoutine('X'));
+  for (char c : {'Z', '?', 'a', '\0'}) EXPECT_EQ(FindExerciseRoutine(c), nullptr) << c;
   ScriptedPlatform p{Script()};
   Context ctx(p);
   ExerciseCounts counts;

@@ -17,6 +17,9 @@ struct EngineState {
   // 0 when no entry is running (the editor's text display).
   int currentExercise = 0;
   uint16_t spareHelp = 0;  // help counter used when no entry is running
+  // F2 shows the saved text in a dialogue's answers: set by a part with "#2",
+  // cleared by one without it and when an exercise's run starts.
+  bool reviewEnabled = false;
 };
 
 // The help counter of the entry being run.

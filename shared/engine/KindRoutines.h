@@ -36,13 +36,14 @@ RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace 
 RoutineResult RunFirstAndLastLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // O: DECRYPTAGE 2
 RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace place);
-// P: SKETCH 1 AVEC TEXTE
-// Q: SKETCH 2 SANS TEXTE
-// R: TRADUCTION
-// S: SKETCH 3 SANS TEXTE
+// P: SKETCH 1 AVEC TEXTE: the text shown (slowly in the student's runner),
+// then the dialogue.
+RoutineResult RunSketchWithText(Context& ctx, ExerciseCounts& counts, RunPlace place);
+// Q: SKETCH 2 SANS TEXTE, R: TRADUCTION, S: SKETCH 3 SANS TEXTE, W and X:
+// DIVERS: the dialogue.
+RoutineResult RunDialogue(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // U: LIGNES, PHRASES and PARAGRAPHES MELANGES
 RoutineResult RunShuffledUnits(Context& ctx, ExerciseCounts& counts, RunPlace place);
-// W and X: DIVERS
 // Y: LISTE DES MOTS
 RoutineResult RunWordList(Context& ctx, ExerciseCounts& counts, RunPlace place);
 

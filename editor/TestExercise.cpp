@@ -55,6 +55,8 @@ void TestExercise(EditorContext& ctx, RoutineFinder findRoutine) {
   SelectExercise(ctx, n);
   if (n == 0) return;
   ctx.engine.currentExercise = n;
+  // The text F2 showed in an earlier try-out may have been edited since.
+  ctx.engine.reviewEnabled = false;
 
   ctx.lesson.lineCursor = 1;
   // Unlike the student program, the editor goes on after a text of too many

@@ -417,5 +417,26 @@ TEST(TestExercise, AKindNotBuiltIsNamedAndNothingRuns) {
   EXPECT_GE(p.ElapsedMs(), 1000);
 }
 
+TEST(TestExercise, EachTryOutOfADialogueWithReviewShowsTheTextAgain) {
+  const std::vector<std::string> lesson{"Le chat.", "*",    "&X", "#2", "*",
+                                        "[Tom: ]",  "Yes.", "*",  "*",  "&Z"};
+  Script s;
+  for (const char* n : {"1", "2"}) {
+    s.Key("Enter").Wait(500).Snap(std::string("text ") + n).Key("Enter");
+    s.Type("Yes.").Key("Enter").Key("Enter");
+  }
+  ScriptedPlatform p{std::move(s)};
+  support::RunScene<EditorContext>(p, lesson, [&](EditorContext& ctx) {
+    TestExercise(ctx);
+    TestExercise(ctx);
+  });
+  EXPECT_EQ(p.ExitCode(), 0) << p.Report();
+  for (const char* n : {"text 1", "text 2"}) {
+    const Snapshot& text = support::SnapshotOf(p, n);
+    EXPECT_EQ(support::TrimRight(text.Text(2, 3, 20)), "Le chat.") << n;
+    EXPECT_TRUE(text.Contains("[ENTREE]")) << n;
+  }
+}
+
 }  // namespace
 }  // namespace ombi

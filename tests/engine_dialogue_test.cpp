@@ -12,6 +12,7 @@
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "student/ExerciseRunner.h"
 #include "tests/support/AnswerField.h"
 #include "tests/support/KindRun.h"
 #include "tests/support/Scenario.h"
@@ -485,6 +486,33 @@ TEST_F(DialogueInOmbi, ASketchWithTextShowsTheTextBeforeTheDialogue) {
   EXPECT_EQ(slot.code, "P");
   EXPECT_EQ(slot.passages, 1);
   EXPECT_EQ(slot.help, 0);
+}
+
+TEST(DialogueRuns, EachExerciseWithReviewShowsTheTextAgain) {
+  // Two titled free exercises, so two entries; the second is not helped by
+  // what the first saved.
+  const std::vector<std::string> lesson{"Le chat.", "*",   "&X Un", "#2",      "*",  "[A: ]",
+                                        "Yes.",     "*",   "*",     "&X Deux", "#2", "*",
+                                        "[B: ]",    "No.", "*",     "*",       "&Z"};
+  Script s;
+  s.Wait(500).Snap("text 1").Key("Enter").Type("Yes.").Key("Enter").Key("Enter");
+  s.Wait(500).Snap("text 2").Key("Enter").Type("No.").Key("Enter").Key("Enter");
+  ScriptedPlatform p{s};
+  support::RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
+    ASSERT_EQ(ctx.lesson.exercises.count, 2);
+    ctx.student.currentRecord = 1;
+    ctx.engine.currentExercise = 1;
+    RunExercises(ctx, false);
+    EXPECT_EQ(ctx.engine.currentExercise, 2);
+    RunExercises(ctx, false);
+    EXPECT_EQ(ctx.lesson.exercises.Entry(2).passages, 1);
+  });
+  EXPECT_EQ(p.ExitCode(), 0) << p.Report();
+  for (const char* n : {"text 1", "text 2"}) {
+    const Snapshot& text = SnapshotOf(p, n);
+    EXPECT_EQ(TrimRight(text.Text(2, 3, 20)), "Le chat.") << n;
+    EXPECT_TRUE(text.Contains("[ENTREE]")) << n;
+  }
 }
 
 // The demo's English dialogue: its sketch and its translation played through.

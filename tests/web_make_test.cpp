@@ -15,6 +15,14 @@ class WebMake : public WebServerTest {};
 TEST_F(WebMake, ServeStartsOnTheDemoAndPrintsTheAddress) {
   if (std::system("command -v make >/dev/null 2>&1") != 0) GTEST_SKIP() << "make is not installed";
   const std::string out = (dir_ / "make.log").string();
+  // A copy of what `make serve` uses, with the lesson sources only: the
+  // source tree is left alone and make has to pack the lessons itself.
+  const fs::path src(OMBI_SOURCE_DIR), root = dir_ / "tree";
+  fs::create_directories(root / "tools");
+  fs::create_directories(root / "demo");
+  fs::copy_file(src / "Makefile", root / "Makefile");
+  fs::copy_file(src / "tools" / "pack_demo.sh", root / "tools" / "pack_demo.sh");
+  fs::copy(src / "demo" / "src", root / "demo" / "src", fs::copy_options::recursive);
   const pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);  // its own group, so that it is ended whole
@@ -22,14 +30,15 @@ TEST_F(WebMake, ServeStartsOnTheDemoAndPrintsTheAddress) {
     dup2(fd, 1);
     dup2(fd, 2);
     const std::string build = std::string("BUILD=") + OMBI_BINARY_DIR;
-    execlp("make", "make", "-s", "-C", OMBI_SOURCE_DIR, "serve", build.c_str(),
+    // "-o build": the programs are built already and a test never builds them.
+    execlp("make", "make", "-s", "-C", root.c_str(), "-o", "build", "serve", build.c_str(),
            "LISTEN=127.0.0.1:0", static_cast<char*>(nullptr));
     _exit(127);
   }
   ASSERT_GT(pid, 0);
   int port = 0;
   std::string said;
-  // The build is already made: make only checks it and packs the demo.
+  // make only packs the demo's lessons, then starts the server.
   for (int waited = 0; waited < 30000 && port == 0; waited += 50) {
     said = ReadBytes(out);
     const size_t at = said.find("pupils: http://127.0.0.1:");

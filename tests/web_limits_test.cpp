@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include "tests/support/ProcessEnd.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
@@ -55,14 +56,19 @@ TEST_F(WebLimits, NoMoreProgramsRunThanTheLimit) {
 
 TEST_F(WebLimits, NoMoreConnectionsAreOpenThanTheLimit) {
   Start({"--max-connections", "2"});
+  const int idle = server_->OpenSockets();
+  auto holds = [&](int n) {
+    return support::WaitUntil([&] { return server_->OpenSockets() == idle + n; }, 30000);
+  };
   {
     SilentConnection one(port()), two(port());
     ASSERT_TRUE(one.Connected() && two.Connected());
     // The server has taken both before the third comes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(holds(2)) << server_->OpenSockets() - idle;
     EXPECT_EQ(Request(port(), "GET", "/").status, 503);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // ...and has let both go before the next.
+  ASSERT_TRUE(holds(0)) << server_->OpenSockets() - idle;
   EXPECT_EQ(Request(port(), "GET", "/").status, 200);
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/ProcessEnd.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
@@ -65,11 +66,9 @@ TEST_F(WebMake, ServeStartsOnTheDemoAndPrintsTheAddress) {
     if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   // The server, in the same group, ends too, its programs hung up.
-  bool groupGone = false;
-  for (int waited = 0; waited < 20000 && !groupGone; waited += 50) {
-    groupGone = kill(-pid, 0) != 0;
-    if (!groupGone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  // (Once make is gone nobody may reap its children: a zombie has ended.)
+  const bool groupGone =
+      support::WaitUntil([pid] { return support::LiveProcessesOfGroup(pid).empty(); }, 20000);
   if (!ended || !groupGone) {
     kill(-pid, SIGKILL);
     waitpid(pid, &status, 0);

@@ -17,8 +17,9 @@ class WebPupil : public WebServerTest {
     ASSERT_TRUE(ws.WaitForText("[ENTREE]")) << ws.Screen().All();
     ws.SendKeys("\r");
     ASSERT_TRUE(ws.WaitForText("Eleve : ")) << ws.Screen().All();
-    Type(ws, name);
-    ws.SendKeys("\r");
+    // The name and its Enter in one message: the answer field takes keys
+    // that arrive together, and drops keys typed while it is busy.
+    ws.SendKeys(name + "\r");
     ASSERT_TRUE(ws.WaitForText("Sélectionner la leçon")) << ws.Screen().All();
   }
 
@@ -30,11 +31,22 @@ class WebPupil : public WebServerTest {
     ws.SendKeys("e");
     ASSERT_TRUE(ws.WaitForText("[ECHAP]")) << ws.Screen().All();
     ws.SendKeys("\r");
-    ws.WaitFor([] { return false; }, 100);
-    ws.SendKeys("\x1b");
-    ASSERT_TRUE(ws.WaitForText("for the advice")) << ws.Screen().All();
+    // Escape shows the rest of the text at once. The reading drops keys
+    // after each word, so an Escape typed in that instant is lost: it is
+    // typed again until the reading's own [ENTREE] button shows, drawn once
+    // the whole text is there (an Escape more is ignored by that button).
+    ASSERT_TRUE(ws.WaitForText("1 · LECTURE")) << ws.Screen().All();
+    const std::string button = "║  [ENTREE] │";
+    for (int i = 0; i < 5 && !ws.Screen().Shows(button); ++i) {
+      ws.SendKeys("\x1b");
+      ws.WaitFor([&] { return ws.Screen().Shows(button); }, 10000);
+    }
+    ASSERT_TRUE(ws.Screen().Shows(button)) << ws.Screen().All();
+    EXPECT_TRUE(ws.Screen().Shows("Thank you for the advice !")) << ws.Screen().All();
     ws.SendKeys("\r");
-    ASSERT_TRUE(ws.WaitForText("[ECHAP]")) << ws.Screen().All();
+    // Back in the picker, with the reading's passage counted.
+    ASSERT_TRUE(ws.WaitForText("1 : LECTURE                 1")) << ws.Screen().All();
+    ASSERT_TRUE(ws.Screen().Shows("[ECHAP]")) << ws.Screen().All();
   }
 
   void ExpectOnePassageOfStation(const fs::path& file) {

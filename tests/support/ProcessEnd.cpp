@@ -17,7 +17,7 @@ namespace {
 struct ProcStat {
   bool found = false;
   char state = '?';
-  long session = 0;
+  long group = 0, session = 0;
 };
 
 // The state and session of a process, from the fields after its name. Read
@@ -34,8 +34,8 @@ ProcStat ReadStat(pid_t pid) {
   const size_t paren = stat.rfind(')');
   if (paren == std::string::npos) return s;
   std::istringstream rest(stat.substr(paren + 1));
-  long ppid = 0, pgrp = 0;
-  if (!(rest >> s.state >> ppid >> pgrp >> s.session)) return s;
+  long ppid = 0;
+  if (!(rest >> s.state >> ppid >> s.group >> s.session)) return s;
   s.found = true;
   return s;
 }
@@ -46,7 +46,10 @@ bool Ended(const ProcStat& s) { return !s.found || s.state == 'Z' || s.state == 
 
 bool ProcessEnded(pid_t pid) { return Ended(ReadStat(pid)); }
 
-std::vector<pid_t> LiveProcessesOfSession(pid_t sid) {
+namespace {
+
+// The processes not ended whose stat matches.
+std::vector<pid_t> LiveProcesses(const std::function<bool(const ProcStat&)>& match) {
   std::vector<pid_t> live;
   // Processes come and go during the walk: no step may throw.
   std::error_code ec;
@@ -56,9 +59,19 @@ std::vector<pid_t> LiveProcessesOfSession(pid_t sid) {
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = static_cast<pid_t>(std::atol(name.c_str()));
     const ProcStat s = ReadStat(pid);
-    if (s.session == sid && !Ended(s)) live.push_back(pid);
+    if (match(s) && !Ended(s)) live.push_back(pid);
   }
   return live;
+}
+
+}  // namespace
+
+std::vector<pid_t> LiveProcessesOfSession(pid_t sid) {
+  return LiveProcesses([sid](const ProcStat& s) { return s.session == sid; });
+}
+
+std::vector<pid_t> LiveProcessesOfGroup(pid_t pgid) {
+  return LiveProcesses([pgid](const ProcStat& s) { return s.group == pgid; });
 }
 
 bool WaitUntil(const std::function<bool()>& done, int ms) {

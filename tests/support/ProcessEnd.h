@@ -15,6 +15,8 @@ bool ProcessEnded(pid_t pid);
 
 // The processes of a session that have not ended (a pane's shell leads one).
 std::vector<pid_t> LiveProcessesOfSession(pid_t sid);
+// The processes of a process group that have not ended.
+std::vector<pid_t> LiveProcessesOfGroup(pid_t pgid);
 
 // Polls until done() holds or ms have passed; gives done()'s last answer.
 bool WaitUntil(const std::function<bool()>& done, int ms);

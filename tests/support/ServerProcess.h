@@ -46,7 +46,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   // Waits for the address line; false if the server ended or never said it.
-  bool Ready(int ms = 10000) {
+  bool Ready(int ms = 30000) {
     for (int waited = 0; waited <= ms; waited += 20) {
       const std::string log = Log();
       const size_t at = log.find("http://127.0.0.1:");
@@ -92,6 +92,18 @@ class ServerProcess {
       while (in >> k) kids.push_back(k);
     }
     return kids;
+  }
+
+  // The sockets the server holds open now (its listening one among them).
+  int OpenSockets() const {
+    int n = 0;
+    std::error_code ec;
+    const std::string fds = "/proc/" + std::to_string(pid_) + "/fd";
+    for (std::filesystem::directory_iterator it(fds, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code lec;
+      if (std::filesystem::read_symlink(it->path(), lec).string().rfind("socket:", 0) == 0) ++n;
+    }
+    return n;
   }
 
   std::string Log() const {

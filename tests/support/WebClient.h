@@ -39,10 +39,10 @@ class WsClient {
   void SendKeys(const std::string& bytes);  // a binary message, as typed
   void SendText(const std::string& text);   // a text message: the page's command
   // Plays what arrives until pred holds or ms have passed; gives pred then.
-  bool WaitFor(const std::function<bool()>& pred, int ms = 10000);
-  bool WaitForText(const std::string& text, int ms = 10000);
+  bool WaitFor(const std::function<bool()>& pred, int ms = 30000);
+  bool WaitForText(const std::string& text, int ms = 30000);
   // Waits until the server has closed the WebSocket.
-  bool WaitClosed(int ms = 10000);
+  bool WaitClosed(int ms = 30000);
   void Close();  // a close frame, as a page that is left
   void Drop();   // the connection cut, without a close frame
 

@@ -64,14 +64,6 @@ class WebServerTest : public ::testing::Test {
     return c.substr(0, c.find(';'));
   }
 
-  // Keys one at a time, as a pupil types them.
-  static void Type(WsClient& ws, const std::string& keys) {
-    for (char c : keys) {
-      ws.SendKeys(std::string(1, c));
-      ws.WaitFor([] { return false; }, 60);
-    }
-  }
-
   // Waits until the server runs no program any more.
   bool NoProgramLeft(int ms = 15000) {
     for (int waited = 0; waited <= ms; waited += 50) {

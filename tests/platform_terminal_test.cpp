@@ -17,7 +17,9 @@
 #include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/TerminalPlatform.h"
+#include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
+#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {
@@ -259,6 +261,83 @@ TEST(TerminalPlatform, MouseOnlyAfterReset) {
   EXPECT_EQ(t.MouseButtons(), 0);
   t.Restore();
   EXPECT_NE(pty.SeenOnceItHas("\x1b[?1049l").find("\x1b[?1006l"), std::string::npos);
+}
+
+// A press and its release in one read, as a browser's terminal or a quick
+// tap sends them: the next look sees the press, the one after the release.
+TEST(TerminalPlatform, APressAndReleaseReadTogetherAreOneClick) {
+  Pty pty(100, 27);
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  ASSERT_TRUE(t.MouseReset());
+  pty.Type("\x1b[<0;21;3M\x1b[<0;21;3m\x1b[<0;40;20M\x1b[<0;40;20m");
+  ASSERT_TRUE(t.WaitInput(2000));
+  // Both reports of both clicks are in before the first look.
+  for (int i = 0; i < 20; ++i) t.WaitInput(10);
+  EXPECT_EQ(t.MouseButtons(), 1);
+  EXPECT_EQ(t.MouseX(), 80);  // screen cell (11, 2): the screen starts at (11, 2)
+  EXPECT_EQ(t.MouseY(), 8);
+  EXPECT_EQ(t.MouseButtons(), 0);
+  EXPECT_EQ(t.MouseX(), 80);
+  // A wait after a look does not sleep on the second click queued.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(t.WaitInput(1000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(t.MouseButtons(), 1);
+  EXPECT_EQ(t.MouseX(), 29 * 8);
+  EXPECT_EQ(t.MouseY(), 18 * 8);
+  EXPECT_EQ(t.MouseButtons(), 0);
+  EXPECT_EQ(t.MouseButtons(), 0);
+  // With everything seen, a wait sleeps again.
+  EXPECT_FALSE(t.WaitInput(50));
+}
+
+// A click nobody looks at (a prompt for keys only) is kept for the next
+// look, and meanwhile the waits sleep as usual.
+TEST(TerminalPlatform, AClickNotLookedAtDoesNotEndEveryWait) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  ASSERT_TRUE(t.MouseReset());
+  pty.Type("\x1b[<0;5;6M\x1b[<0;5;6m");
+  ASSERT_TRUE(t.WaitInput(2000));
+  for (int i = 0; i < 20; ++i) t.WaitInput(10);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(t.WaitInput(100));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
+  EXPECT_EQ(t.MouseButtons(), 1);
+  EXPECT_EQ(t.MouseX(), 4 * 8);
+  EXPECT_EQ(t.MouseY(), 5 * 8);
+  // The release is waited for by the programs' own loop, without sleeping.
+  EXPECT_TRUE(t.WaitMouse(1000));
+  EXPECT_EQ(t.MouseButtons(), 0);
+}
+
+// The menu on the terminal, as the scripted tests have it: three clicks
+// whose reports come in one read while it waits choose three times, each
+// where it was made.
+TEST(TerminalPlatform, ClicksReadTogetherAreMenuChoicesInTurn) {
+  Pty pty;
+  TerminalPlatform t({}, On(pty, TerminalOptions::Colour::Ansi16));
+  Context ctx(t);
+  InitMouseAndCursor(ctx);
+  ASSERT_TRUE(MouseInUse(ctx));
+  DefineStudentButtons(ctx);
+  std::thread later([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pty.Type("\x1b[<0;70;24M\x1b[<0;70;24m\x1b[<0;40;10M\x1b[<0;40;10m\x1b[<0;9;25M\x1b[<0;9;25m");
+  });
+  // "Fin" at columns 5 to 17, "Commencer" at 65 to 77, rows 23 to 25.
+  EXPECT_EQ(MenuSelect(ctx, {5, 8}), 8);
+  EXPECT_EQ(MenuSelect(ctx, {5, 8}), 0);  // beside the buttons
+  EXPECT_EQ(MenuSelect(ctx, {5, 8}), 5);
+  later.join();
+  // Nothing is left over: the next menu waits.
+  std::thread key([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pty.Type("c");
+  });
+  EXPECT_EQ(MenuSelect(ctx, {5, 8}), 8);
+  EXPECT_EQ(ctx.screen.lastKey, 'C');
+  key.join();
 }
 
 TEST(TerminalPlatform, WaitMouseSleepsThroughWaitingKeys) {

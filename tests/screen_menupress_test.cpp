@@ -57,6 +57,30 @@ TEST(MenuPress, AButtonHeldFromThePreviousChoiceIsWaitedOut) {
           });
 }
 
+// As on the terminal, where both reports can come in one read: a press and
+// release scripted with no wait between them choose the button once.
+TEST(MenuPress, APressAndReleaseWithNoWaitBetweenChooseOnce) {
+  RunMenu(Script()
+              .Wait(100)
+              .Press(70, 24)
+              .Release()
+              .Wait(100)
+              .Press(40, 24)
+              .Release()
+              .Wait(100)
+              .Press(9, 25)
+              .Release()
+              .Key("Esc"),
+          DefineStudentButtons, [](Context& ctx, ScriptedPlatform&) {
+            const ItemSet menu{5, 8};
+            EXPECT_EQ(MenuSelect(ctx, menu), 8);
+            EXPECT_EQ(MenuSelect(ctx, menu), 0);
+            EXPECT_EQ(MenuSelect(ctx, menu), 5);
+            EXPECT_EQ(MenuSelect(ctx, menu), 0);  // the Esc: no click left over
+            EXPECT_EQ(ctx.screen.lastKey, 27);
+          });
+}
+
 TEST(MenuPress, TheEditorsTable) {
   const ItemSet lessonMenu{1, 2, 3, 4, 10, 13, 14};
   RunMenu(Script()

@@ -56,7 +56,9 @@ class Platform {
   // Sends pending screen changes to the user.
   virtual void Flush() = 0;
 
-  // Mouse driver: positions in pixel units, 8 per cell.
+  // Mouse driver: positions in pixel units, 8 per cell. Each press reported
+  // is seen by one call of MouseButtons, even when its release came with it;
+  // MouseX and MouseY give the place of what that call saw.
   virtual bool MouseReset() = 0;
   virtual void MouseShow() = 0;
   virtual void MouseHide() = 0;

@@ -148,6 +148,10 @@ bool ScriptedPlatform::DeliverOne(long& limit) {
         return true;
       }
       case ScriptEvent::Kind::MouseDown:
+        // One mouse action per wait: a press and release scripted with no
+        // wait between them reach the program as on the terminal when both
+        // reports come in one read: its next look sees the press, a later
+        // one the release.
         ++mouseEvents_;
         mouseButtons_ = e.button;
         mouseCol_ = e.col;

@@ -332,12 +332,12 @@ void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
   for (const DecodedInput& d : in) {
     if (d.kind == DecodedInput::Kind::Mouse) {
       if (!mouseOn_) continue;
+      const MouseState s{d.buttons, d.col, d.row};
       // A click on the notice is nothing: only the state is kept.
-      if (!Held() && (d.buttons != mouseButtons_ || d.col != mouseCol_ || d.row != mouseRow_))
+      if (Held())
+        mouse_.Set(s);
+      else if (mouse_.Report(s))
         inputArrived_ = mouseArrived_ = true;
-      mouseButtons_ = d.buttons;
-      mouseCol_ = d.col;
-      mouseRow_ = d.row;
       continue;
     }
     if (d.bytes == "\x1a" && opt_.handleSignals && d.shift == 0) {
@@ -362,7 +362,7 @@ void TerminalPlatform::ReadInput(bool readable) {
   if (look && !ReadAvailable()) {
     // End of input or an error: the terminal is gone, and its mouse with it.
     inputClosed_ = true;
-    mouseButtons_ = 0;
+    mouse_.Release();
     if (!ending_) HangUp(SIGHUP);
     return;
   }
@@ -401,7 +401,9 @@ bool TerminalPlatform::Held() const {
 
 long TerminalPlatform::HeldMs() { return heldMs_ + (heldSince_ ? MsSince(*heldSince_) : 0); }
 
-bool TerminalPlatform::InputReady() const { return !Held() && (inputArrived_ || !keys_.empty()); }
+bool TerminalPlatform::InputReady() const {
+  return !Held() && (inputArrived_ || mouse_.Pending() || !keys_.empty());
+}
 
 bool TerminalPlatform::KeyWaiting() {
   HandleSignals();
@@ -453,9 +455,12 @@ bool TerminalPlatform::WaitMouse(int timeoutMs) { return WaitFor(timeoutMs, fals
 bool TerminalPlatform::WaitFor(int timeoutMs, bool keysEnd) {
   Flush();
   inputArrived_ = mouseArrived_ = false;
+  mouse_.Waited();
   HandleSignals();
   ReadInput(false);
-  auto arrived = [&] { return keysEnd ? InputReady() : mouseArrived_ && !Held(); };
+  auto arrived = [&] {
+    return keysEnd ? InputReady() : (mouseArrived_ || mouse_.Pending()) && !Held();
+  };
   // Input already there still costs the one poll() of a wait: a loop that
   // waits again and again without reading must still see the terminal go.
   const bool ready = arrived();
@@ -505,7 +510,7 @@ bool TerminalPlatform::MouseReset() {
     out_ += "\x1b[?1002h\x1b[?1006h";
     Send();
   }
-  mouseButtons_ = 0;
+  mouse_.Release();
   return true;
 }
 
@@ -513,17 +518,17 @@ int TerminalPlatform::MouseButtons() {
   ++mouseCalls_.read;
   HandleSignals();
   ReadInput(false);
-  return Held() ? 0 : mouseButtons_;
+  return Held() ? 0 : mouse_.Look();
 }
 
 int TerminalPlatform::MouseX() {
   ++mouseCalls_.read;
-  return std::clamp(mouseCol_ - layout_.offCol - 1, 0, kScreenCols - 1) * 8;
+  return std::clamp(mouse_.Current().col - layout_.offCol - 1, 0, kScreenCols - 1) * 8;
 }
 
 int TerminalPlatform::MouseY() {
   ++mouseCalls_.read;
-  return std::clamp(mouseRow_ - layout_.offRow - 1, 0, kScreenRows - 1) * 8;
+  return std::clamp(mouse_.Current().row - layout_.offRow - 1, 0, kScreenRows - 1) * 8;
 }
 
 // ---- time, sound, memory

@@ -14,6 +14,7 @@
 
 #include "shared/platform/FrameEncoder.h"
 #include "shared/platform/KeyDecoder.h"
+#include "shared/platform/MouseLatch.h"
 #include "shared/platform/Platform.h"
 
 namespace ombi {
@@ -110,13 +111,13 @@ class TerminalPlatform : public Platform {
   uint8_t shift_ = 0;
   bool inputArrived_ = false;  // a key or a mouse change since the last wait began
   bool mouseArrived_ = false;  // a mouse change since the last wait began
-  int mouseButtons_ = 0, mouseCol_ = 1, mouseRow_ = 1;  // terminal cells
-  bool ending_ = false;                                 // the program is being ended by a signal
-  bool inputClosed_ = false;                            // the terminal has hung up
-  int ownInput_ = -1;       // the terminal opened for reading, non-blocking
-  bool canNotify_ = false;  // the kernel can signal input on ownInput_
-  bool notified_ = false;   // it does: no signal means nothing arrived
-  long heldMs_ = 0;         // time held by the notice, before heldSince_
+  MouseLatch mouse_;           // in terminal cells
+  bool ending_ = false;        // the program is being ended by a signal
+  bool inputClosed_ = false;   // the terminal has hung up
+  int ownInput_ = -1;          // the terminal opened for reading, non-blocking
+  bool canNotify_ = false;     // the kernel can signal input on ownInput_
+  bool notified_ = false;      // it does: no signal means nothing arrived
+  long heldMs_ = 0;            // time held by the notice, before heldSince_
   std::optional<std::chrono::steady_clock::time_point> heldSince_;
 
   // Output.

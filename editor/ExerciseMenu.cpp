@@ -23,17 +23,10 @@ namespace {
 constexpr int kRoomForNew = 25;
 
 void ShowExerciseTable(EditorContext& ctx) {
-  ClearWorkArea(ctx);
-  SetColourRole(ctx, kRoleHighlight);
-  WriteAt(ctx, 1, 1, "      EXERCICES           Lettres ");
-  ClrEol(ctx);
-  SetColourRole(ctx, kRoleNormal);
-  const ExerciseList& list = ctx.lesson.exercises;
-  for (int i = 1; i <= list.count; ++i) {
-    const ExerciseEntry& e = list.Entry(i);
+  ShowExerciseRows(ctx, "      EXERCICES           Lettres ", [](int i, const ExerciseEntry& e) {
     const std::string parameter = e.parameter < 0 ? " -" : RightAligned(e.parameter, 2);
-    WriteAt(ctx, 2, i + 1, RightAligned(i, 2) + " : " + e.title + "   " + parameter);
-  }
+    return RightAligned(i, 2) + " : " + e.title + "   " + parameter;
+  });
 }
 
 // The exercise the teacher points at after the message; 0 for Escape or an

@@ -87,16 +87,20 @@ void ShowStatusLine(Context& ctx, std::string_view programField, std::string_vie
   scr.GotoXY(col - scr.WindowLeft() + 1, row - scr.WindowTop() + 1);
 }
 
-void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
+void ShowExerciseRows(Context& ctx, std::string_view header,
+                      const std::function<std::string(int, const ExerciseEntry&)>& rowOf) {
   ClearWorkArea(ctx);
   SetColourRole(ctx, kRoleHighlight);
-  WriteAt(ctx, 1, 1, "      EXERCICES           Passages   Aide(%)    Temps     Score");
+  WriteAt(ctx, 1, 1, header);
   ClrEol(ctx);
   SetColourRole(ctx, kRoleNormal);
   const ExerciseList& list = ctx.lesson.exercises;
-  for (int i = 1; i <= list.count; ++i) {
+  for (int i = 1; i <= list.count; ++i) WriteAt(ctx, 2, i + 1, rowOf(i, list.Entry(i)));
+}
+
+void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
+  const auto rowOf = [&record](int i, const ExerciseEntry& e) {
     const ResultSlot& slot = record.Slot(i);
-    const ExerciseEntry& e = list.Entry(i);
     std::string line = Num(i, 2) + " : " + Fit(e.title, 20) + "   ";
     line += slot.passages == 0 ? std::string(" -") : Num(slot.passages, 2);
     line += std::string(7, ' ');
@@ -108,8 +112,9 @@ void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
       line += Num(e.time / 60, 3) + ':' + TwoDigits(e.time % 60);
     line += std::string(5, ' ');
     line += slot.score == 0 ? std::string("   - ") : Num(slot.score, 5);
-    WriteAt(ctx, 2, i + 1, line);
-  }
+    return line;
+  };
+  ShowExerciseRows(ctx, "      EXERCICES           Passages   Aide(%)    Temps     Score", rowOf);
 }
 
 void PickExercise(StudentContext& ctx, int& n) {

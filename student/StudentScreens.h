@@ -3,6 +3,8 @@
 // lesson's exercise list with the student's results, and the exercise picker
 // on that list. The viewer shows the same status line and list.
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace ombi {
@@ -10,6 +12,7 @@ namespace ombi {
 struct Context;
 struct StudentContext;
 struct LessonRecord;
+struct ExerciseEntry;
 
 // The measures of the run that just ended, shown by the status line.
 struct RunFigures {
@@ -26,6 +29,12 @@ void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
 // (the editor's "OMBIedit") and the lesson name given.
 void ShowStatusLine(Context& ctx, std::string_view programField, std::string_view lessonName,
                     bool withExercise, bool withResult, const RunFigures& figures = {});
+
+// The work area as a table of the lesson's exercises: the header in the
+// highlight role on row 1, then the line rowOf gives for each exercise (its
+// number and entry) from row 2. The student's list and the editor's share it.
+void ShowExerciseRows(Context& ctx, std::string_view header,
+                      const std::function<std::string(int, const ExerciseEntry&)>& rowOf);
 
 // The exercise list in the work area: passages and score from the record's
 // slots, help percentage and time from the exercise entries.

@@ -20,6 +20,7 @@ using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
+using support::TonesPlayed;
 using support::TrimRight;
 
 constexpr uint8_t kNormal = 0x17, kHighlight = 0x3F, kBright = 0x1F;
@@ -36,12 +37,6 @@ std::vector<std::string> Lesson(const std::vector<std::string>& pairs) {
 const std::vector<std::string> kThreePairs = {"chat chien", "rouge-gorge merle", "toit petit mur"};
 
 // Falling tones: each ends with a silence.
-int TonesPlayed(const ScriptedPlatform& p) {
-  int n = 0;
-  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
-  return n;
-}
-
 // Runs exercise 1 and then reads the key left waiting, if any.
 RoutineRun RunAndReadKey(ScriptedPlatform& p, const std::vector<std::string>& lesson, int& key) {
   RoutineRun run;

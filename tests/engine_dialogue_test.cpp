@@ -24,6 +24,7 @@ namespace {
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
+using support::TonesPlayed;
 using support::TrimRight;
 
 // Work-window rows start on screen row 3, its columns on screen column 2.
@@ -48,12 +49,6 @@ const std::vector<std::string> kTranslation = {"[Le texte]",
 const std::vector<std::string> kReview = {
     "[Le texte]", "Tom: I don't know.", "*", "&X", "#2", "Answer:", "*",
     "[Tom: ]",    "I don't know.",      "*", "*",  "&Z"};
-
-int TonesPlayed(const ScriptedPlatform& p) {
-  int n = 0;
-  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
-  return n;
-}
 
 struct Roles {
   uint8_t normal = 0, inverse = 0, bright = 0;

@@ -16,6 +16,7 @@ namespace {
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
+using support::TonesPlayed;
 using support::TrimRight;
 
 std::vector<std::string> Lesson(const std::vector<std::string>& text, const std::string& lead) {
@@ -25,12 +26,6 @@ std::vector<std::string> Lesson(const std::vector<std::string>& text, const std:
 }
 
 const std::vector<std::string> kCat = {"[Titre]", "Le chat dort."};
-
-int TonesPlayed(const ScriptedPlatform& p) {
-  int n = 0;
-  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
-  return n;
-}
 
 // How many cells of the screen row from column 2 are in inverse, in a row.
 int CoveredCells(const Snapshot& s, int row, uint8_t inverse) {

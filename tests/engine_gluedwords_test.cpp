@@ -17,6 +17,7 @@ using support::ExpectImpossible;
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
+using support::TonesPlayed;
 using support::TrimRight;
 
 const std::string kKeyboardText =
@@ -42,12 +43,6 @@ Script& Split(Script& s, const std::vector<int>& lengths) {
 
 // "Le chat dort. Il fait beau."
 const std::vector<int> kCatWords = {2, 4, 5, 2, 4, 5};
-
-int TonesPlayed(const ScriptedPlatform& p) {
-  int n = 0;
-  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
-  return n;
-}
 
 TEST(GluedWords, EachPartTypedOutGluedThenSplitAndDrawnAsInTheText) {
   Script s;

@@ -78,9 +78,7 @@ TEST(NewWords, WrongTypingsSoundTheToneAndDoNotCount) {
   EXPECT_EQ(run.counts.itemCount, 1);
   EXPECT_EQ(run.counts.timeAllowance, 25);
   // Two falling tones, each ended by silence.
-  int silences = 0;
-  for (const ToneEvent& t : p.Tones()) silences += t.hertz == 0;
-  EXPECT_EQ(silences, 2);
+  EXPECT_EQ(support::TonesPlayed(p), 2);
   // The field is filled with "*" again for the next typing.
   EXPECT_EQ(SnapshotOf(p, "wrong").Text(21, 7, 3), "***");
 }

@@ -15,6 +15,7 @@ namespace {
 using support::RoutineRun;
 using support::RunRoutine;
 using support::SnapshotOf;
+using support::TonesPlayed;
 using support::TrimRight;
 
 std::vector<std::string> Lesson(const std::vector<std::string>& text) {
@@ -24,12 +25,6 @@ std::vector<std::string> Lesson(const std::vector<std::string>& text) {
 }
 
 const std::vector<std::string> kCat = {"[Titre]", "Le chat dort."};
-
-int TonesPlayed(const ScriptedPlatform& p) {
-  int n = 0;
-  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
-  return n;
-}
 
 // "Le chat dort." after its title: written by 880 ms, left 300 ms (the root
 // of 11 characters), then erased from the title's end over 86 cells, 10 ms each.

@@ -84,6 +84,12 @@ const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label) {
   return kNone;
 }
 
+int TonesPlayed(const ScriptedPlatform& p) {
+  int n = 0;
+  for (const ToneEvent& t : p.Tones()) n += t.hertz == 0;
+  return n;
+}
+
 std::string TrimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;

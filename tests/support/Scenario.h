@@ -93,6 +93,9 @@ bool AllAttr(const Snapshot& s, int col, int row, int len, uint8_t attr);
 // The snapshot of the label; a missing one fails the test.
 const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label);
 
+// How many tones the program played: each one ends with a silence.
+int TonesPlayed(const ScriptedPlatform& p);
+
 // The text without its trailing blanks.
 std::string TrimRight(std::string s);
 

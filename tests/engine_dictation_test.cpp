@@ -18,6 +18,7 @@ using support::RunRoutine;
 using support::SnapshotOf;
 using support::TonesPlayed;
 using support::TrimRight;
+using support::Words;
 
 std::vector<std::string> Lesson(const std::vector<std::string>& text, const std::string& lead) {
   std::vector<std::string> l = text;
@@ -190,13 +191,8 @@ TEST(Dictation, ATitleOfTwoLinesMovesTheModelAndTheFieldDownAlike) {
 TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   // 52 words of five letters in one sentence: a first part of 38 words (190
   // characters), a shorter last one of 14 (70); then a second block.
-  std::string line;
-  for (int i = 0; i < 12; ++i) line += "chats ";
-  line += "chats";
-  std::string first, second;
-  for (int i = 0; i < 38; ++i) first += "chats ";
-  for (int i = 0; i < 13; ++i) second += "chats ";
-  second += "chats.";
+  const std::string line = Words("chats", 13);
+  const std::string first = Words("chats", 38) + " ", second = Words("chats", 14) + ".";
   Script s;
   s.Wait(20000).Snap("first").Type(first).Key("Enter").Wait(12000).Snap("second");
   s.Type(second).Key("Enter").Wait(2000).Snap("between").Key("Enter").Wait(2000).Snap("block 2");
@@ -214,9 +210,7 @@ TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   // The first part on three rows, from the top of the window.
   const Snapshot& f = SnapshotOf(p, "first");
   EXPECT_EQ(TrimRight(f.Row(3)), " Un");
-  std::string twelve = "chats";
-  for (int i = 0; i < 11; ++i) twelve += " chats";
-  EXPECT_EQ(TrimRight(f.Row(6)), " " + twelve);
+  EXPECT_EQ(TrimRight(f.Row(6)), " " + Words("chats", 12));
   EXPECT_EQ(TrimRight(f.Row(7)), "");
   EXPECT_EQ(f.cursorRow, 13);
   // The shorter last part under the title too, and its field.

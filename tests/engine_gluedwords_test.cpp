@@ -19,6 +19,7 @@ using support::RunRoutine;
 using support::SnapshotOf;
 using support::TonesPlayed;
 using support::TrimRight;
+using support::Words;
 
 const std::string kKeyboardText =
     "Appuyer sur la barre d'espace entre les mots           puis  [ENTREE]";
@@ -182,9 +183,7 @@ TEST(GluedWords, PartsOfSixtyAndOfFiveLetters) {
 
 TEST(GluedWords, ALongSentenceIsSplitIntoParts) {
   // 52 words of five letters in one sentence: 261 characters glued.
-  std::string line;
-  for (int i = 0; i < 12; ++i) line += "chats ";
-  line += "chats";
+  const std::string line = Words("chats", 13);
   Script s;
   s.Wait(8000).Snap("first part");
   Split(s, std::vector<int>(38, 5)).Wait(3000).Snap("second part");
@@ -203,8 +202,7 @@ TEST(GluedWords, ALongSentenceIsSplitIntoParts) {
   const Snapshot& second = SnapshotOf(p, "second part");
   EXPECT_EQ(TrimRight(second.Row(3)), " " + line);
   // Twelve words of the first part on its third row, then the second glued.
-  std::string twelve;
-  for (int i = 0; i < 12; ++i) twelve += "chats ";
+  const std::string twelve = Words("chats", 12) + " ";
   EXPECT_EQ(TrimRight(second.Row(5)), " " + twelve + "chatsc");
   EXPECT_EQ(TrimRight(second.Row(6)).substr(0, 9), " hatschat");
   EXPECT_EQ(TrimRight(p.Current().Row(5)), " " + twelve + "chats");

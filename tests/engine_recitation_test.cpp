@@ -17,6 +17,7 @@ using support::RunRoutine;
 using support::SnapshotOf;
 using support::TonesPlayed;
 using support::TrimRight;
+using support::Words;
 
 std::vector<std::string> Lesson(const std::vector<std::string>& text) {
   std::vector<std::string> l = text;
@@ -172,13 +173,8 @@ TEST(Recitation, PunctuationSpacingAndQuotesTypedOtherwiseAreRight) {
 TEST(Recitation, ALongSentenceInTwoPartsTheShorterOneLast) {
   // 52 words of five letters: parts of 38 and 14 words, each typed in turn
   // where it was shown, the second after the first.
-  std::string line;
-  for (int i = 0; i < 12; ++i) line += "chats ";
-  line += "chats";
-  std::string first, second;
-  for (int i = 0; i < 38; ++i) first += "chats ";
-  for (int i = 0; i < 13; ++i) second += "chats ";
-  second += "chats.";
+  const std::string line = Words("chats", 13);
+  const std::string first = Words("chats", 38) + " ", second = Words("chats", 14) + ".";
   Script s;
   s.Wait(22000).Snap("first").Type(first).Key("Enter").Wait(12000).Snap("second");
   s.Type(second).Key("Enter");
@@ -189,8 +185,7 @@ TEST(Recitation, ALongSentenceInTwoPartsTheShorterOneLast) {
   EXPECT_EQ(run.result, RoutineResult::Completed);
   EXPECT_EQ(run.counts.itemCount, 190 / 2 + 71 / 2);
   EXPECT_EQ(run.counts.timeAllowance, 2 * (190 + 71));
-  std::string thirteen = " chats";
-  for (int i = 0; i < 12; ++i) thirteen += " chats";
+  const std::string thirteen = " " + Words("chats", 13);
   const Snapshot& f = SnapshotOf(p, "first");
   EXPECT_EQ(TrimRight(f.Row(4)), "");
   EXPECT_EQ(f.cursorCol, 2);

@@ -90,6 +90,12 @@ int TonesPlayed(const ScriptedPlatform& p) {
   return n;
 }
 
+std::string Words(std::string_view word, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) (s += i > 0 ? " " : "") += word;
+  return s;
+}
+
 std::string TrimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;

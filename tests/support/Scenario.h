@@ -96,6 +96,10 @@ const Snapshot& SnapshotOf(const ScriptedPlatform& p, std::string_view label);
 // How many tones the program played: each one ends with a silence.
 int TonesPlayed(const ScriptedPlatform& p);
 
+// n times the word with a blank between: the lines and parts of the long
+// sentences that are split into parts.
+std::string Words(std::string_view word, int n);
+
 // The text without its trailing blanks.
 std::string TrimRight(std::string s);
 

@@ -16,6 +16,13 @@ struct TimeOfDay {
   int hour = 0, minute = 0, second = 0, hundredth = 0;
 };
 
+inline constexpr long kDayMs = 24L * 3600 * 1000;
+
+// Milliseconds since midnight, to the hundredth.
+constexpr long MsOfDay(const TimeOfDay& t) {
+  return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
+}
+
 struct Date {
   int year = 2026, month = 1, day = 1;
 };

@@ -8,7 +8,6 @@
 namespace ombi {
 namespace {
 
-constexpr long kDayMs = 24L * 3600 * 1000;
 // A loop that asks for input this often without ever waiting is spinning.
 constexpr long kSpinLimit = 5'000'000;
 // So is one that waits this often in a row, each wait ending at once on a key
@@ -49,7 +48,7 @@ ScriptedPlatform::ScriptedPlatform(Script script, std::vector<std::string> args,
     : Platform(std::move(args)),
       events_(script.Events().begin(), script.Events().end()),
       date_(date) {
-  startOfDayMs_ = ((time.hour * 60L + time.minute) * 60 + time.second) * 1000 + time.hundredth * 10;
+  startOfDayMs_ = MsOfDay(time);
   Screen().SetBellHandler([this] { Bell(); });
 }
 
@@ -270,7 +269,7 @@ int ScriptedPlatform::MsToNextSecond() {
 }
 
 void ScriptedPlatform::SetTime(TimeOfDay t) {
-  const long want = ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
+  const long want = MsOfDay(t);
   startOfDayMs_ = want - nowMs_;
   while (startOfDayMs_ < 0) startOfDayMs_ += kDayMs;
 }

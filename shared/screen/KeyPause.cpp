@@ -8,14 +8,10 @@
 namespace ombi {
 namespace {
 
-long MsOfDay(const TimeOfDay& t) {
-  return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.hundredth * 10;
-}
-
 // Milliseconds since start, across midnight.
 long MsSince(Platform& p, long start) {
   long elapsed = MsOfDay(p.Now()) - start;
-  if (elapsed < 0) elapsed += 24L * 3600 * 1000;
+  if (elapsed < 0) elapsed += kDayMs;
   return elapsed;
 }
 

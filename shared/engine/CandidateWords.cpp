@@ -6,6 +6,7 @@
 
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/lesson/Directive.h"
 #include "shared/text/Tokens.h"
 #include "shared/text/TrimBlanks.h"
 
@@ -17,17 +18,6 @@ bool Has(const std::vector<std::string>& list, const std::string& w) {
 }
 
 bool BeginsWithStar(const std::string& l) { return !l.empty() && l[0] == '*'; }
-
-// The first directive line at or after the cursor: the next exercise's first
-// line (one past the lesson when there is none).
-int NextDirectiveLine(const Context& ctx) {
-  const LessonText& text = ctx.lesson.lesson;
-  for (int n = ctx.lesson.lineCursor; n <= text.lineCount; ++n) {
-    const std::string& l = text.Line(n);
-    if (!l.empty() && l[0] == '&') return n;
-  }
-  return text.lineCount + 1;
-}
 
 }  // namespace
 
@@ -56,7 +46,7 @@ void ReadPresetLists(Context& ctx) {
   const LessonText& text = ctx.lesson.lesson;
   int& cursor = ctx.lesson.lineCursor;
   const int capacity = BlockCapacity(ctx);
-  const int bound = NextDirectiveLine(ctx);
+  const int bound = PartEnd(ctx);
   auto pastEnd = [&] { return cursor > text.lineCount; };
 
   for (int k = 1;; ++k) {

@@ -7,6 +7,7 @@
 #include "shared/engine/BuildWordTable.h"
 #include "shared/text/Contractions.h"
 #include "shared/text/Dictionary.h"
+#include "shared/text/LineEnds.h"
 #include "shared/text/TextStrings.h"
 #include "shared/text/TrimBlanks.h"
 
@@ -55,22 +56,6 @@ bool DropLiteralMark(TextBlock& v, Dictionary& dict) {
 }
 
 }  // namespace
-
-int PartEnd(const Context& ctx) {
-  const LessonText& text = ctx.lesson.lesson;
-  for (int n = ctx.lesson.lineCursor; n <= text.lineCount; ++n)
-    if (BeginsWith(text.Line(n), '&')) return n;
-  return text.lineCount + 1;
-}
-
-bool HasNoWord(const TextBlock& block, const Dictionary& dict) {
-  for (int s = 1; s <= block.sentenceCount; ++s) {
-    const CodedSentence& cs = block.sentences[s];
-    for (int k = 1; k <= cs.wordCount; ++k)
-      if (!dict.Word(cs.codes[k]).empty()) return false;
-  }
-  return true;
-}
 
 bool ReadGroupVariants(Context& ctx, int partEnd) {
   const BuildReport report = FillWordTable(ctx, partEnd);

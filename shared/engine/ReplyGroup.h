@@ -3,15 +3,12 @@
 // whose blocks are then the accepted variants of one reply and whose first
 // title is the cue written before it.
 #include "shared/engine/ExerciseRoutine.h"
+#include "shared/lesson/Directive.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
 
 struct Context;
-
-// The line where the part at the line cursor ends: the next line beginning
-// with "&" (the next directive), or the line after the lesson's last.
-int PartEnd(const Context& ctx);
 
 // One group as the dialogue plays it.
 struct ReplyGroup {
@@ -32,8 +29,5 @@ bool ReadGroupVariants(Context& ctx, int partEnd);
 // are expanded. The counts grow by the first variant's tokens and its
 // letters (as the student sees them) plus 10 a sentence.
 ReplyGroup PrepareGroup(Context& ctx, ExerciseCounts& counts);
-
-// True when the block holds no token but line ends.
-bool HasNoWord(const TextBlock& block, const Dictionary& dict);
 
 }  // namespace ombi

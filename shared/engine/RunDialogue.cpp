@@ -16,6 +16,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/ScreenSave.h"
 #include "shared/screen/Windows.h"
+#include "shared/text/LineEnds.h"
 #include "shared/text/WriteWord.h"
 
 namespace ombi {

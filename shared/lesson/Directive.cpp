@@ -20,4 +20,13 @@ char ReadDirective(Context& ctx, std::string& buffer) {
   return ReadDirective(ctx.lesson.lesson, ctx.lesson.lineCursor, buffer);
 }
 
+int PartEnd(const Context& ctx) {
+  const LessonText& text = ctx.lesson.lesson;
+  for (int n = ctx.lesson.lineCursor; n <= text.lineCount; ++n) {
+    const std::string& l = text.Line(n);
+    if (!l.empty() && l[0] == '&') return n;
+  }
+  return text.lineCount + 1;
+}
+
 }  // namespace ombi

@@ -17,4 +17,8 @@ char ReadDirective(const LessonText& text, int& lineCursor, std::string& buffer)
 // The same on the context's lesson and line cursor.
 char ReadDirective(Context& ctx, std::string& buffer);
 
+// The first line at or after the line cursor that begins with "&" (where the
+// current part ends, the next directive), or the line after the lesson's last.
+int PartEnd(const Context& ctx);
+
 }  // namespace ombi

@@ -4,12 +4,17 @@ namespace ombi {
 
 bool HasLetters(const WordTable& t) {
   for (int b = 1; b <= t.blockCount; ++b)
-    for (int si = 1; si <= t.blocks[b].sentenceCount; ++si) {
-      const CodedSentence& s = t.blocks[b].sentences[si];
-      for (int k = 1; k <= s.wordCount; ++k)
-        if (!t.dictionary.Word(s.codes[k]).empty()) return true;
-    }
+    if (!HasNoWord(t.blocks[b], t.dictionary)) return true;
   return false;
+}
+
+bool HasNoWord(const TextBlock& block, const Dictionary& d) {
+  for (int si = 1; si <= block.sentenceCount; ++si) {
+    const CodedSentence& s = block.sentences[si];
+    for (int k = 1; k <= s.wordCount; ++k)
+      if (!d.Word(s.codes[k]).empty()) return false;
+  }
+  return true;
 }
 
 int LeadingLineEnds(const TextBlock& block, const Dictionary& d) {

@@ -8,6 +8,9 @@ namespace ombi {
 // something to type.
 bool HasLetters(const WordTable& t);
 
+// True when the block holds no token but line ends.
+bool HasNoWord(const TextBlock& block, const Dictionary& dict);
+
 // The line ends that start the block (after a title): drawn from the cursor,
 // its first letter stands that many rows lower, at column 1.
 int LeadingLineEnds(const TextBlock& block, const Dictionary& d);

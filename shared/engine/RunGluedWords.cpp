@@ -89,8 +89,7 @@ bool RunPart(Context& ctx, ExerciseCounts& counts, int b, std::string glued) {
   const int col = scr.WhereX(), row = scr.WhereY();
   TypeOut(ctx, glued);
   const int len = static_cast<int>(glued.size());
-  counts.itemCount = static_cast<int16_t>(counts.itemCount + len / 6);
-  counts.timeAllowance = static_cast<int16_t>(counts.timeAllowance + len);
+  counts.Add(len / 6, len);
   for (bool right = glued.empty(); !right;) {
     TakeAnswer(ctx,
                {.col = col,

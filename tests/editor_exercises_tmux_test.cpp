@@ -2,32 +2,22 @@
 // lesson from the catalogue, tried out and saved.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/support/Tmux.h"
+#include "tests/support/EditorTmux.h"
 
 namespace ombi {
 namespace {
 
+using support::kLessonToolBinary;
+using support::OpenDemoFableInEditor;
 using support::Quote;
 using support::Sh;
 using support::Tmux;
-
-const std::string kEditor = std::string(OMBI_BINARY_DIR) + "/ombiedit";
-const std::string kLessonTool = std::string(OMBI_BINARY_DIR) + "/ombilesson";
 
 TEST(ExerciseMenuTmux, AddsTriesOutAndSavesAnExercise) {
   NEED_TMUX();
   Tmux tmux(211);
   const std::string dir = tmux.Dir();
-  std::filesystem::copy_file(std::string(OMBI_SOURCE_DIR) + "/demo/FABLES.OMD",
-                             dir + "/FABLES.OMD");
-  tmux.Line("cd " + Quote(dir) + " && " + Quote(kEditor) + "; echo rc=$?");
-  tmux.WaitFor("O.M.B.I");
-  tmux.Keys("Enter");
-  tmux.WaitFor("FABLES   |");
-  tmux.Keys("Enter");
-  tmux.WaitFor("Comment");
+  OpenDemoFableInEditor(tmux);
   tmux.Type("e");
   tmux.WaitFor(" 7 : DICTEE");
   tmux.Type("a");
@@ -58,7 +48,7 @@ TEST(ExerciseMenuTmux, AddsTriesOutAndSavesAnExercise) {
   tmux.WaitFor("Leçon");
   tmux.Type("f");
   tmux.WaitFor("rc=0");
-  const std::string text = Sh(Quote(kLessonTool) + " unpack " + Quote(dir + "/FABLES.OMD"));
+  const std::string text = Sh(Quote(kLessonToolBinary) + " unpack " + Quote(dir + "/FABLES.OMD"));
   EXPECT_NE(text.find("&G\n8\n&JInitiales           \n9\n&Z\n"), std::string::npos) << text;
   tmux.ExpectSane();
 }

@@ -2,32 +2,22 @@
 // the text-entry widget and saved, the terminal left as the shell needs it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/support/Tmux.h"
+#include "tests/support/EditorTmux.h"
 
 namespace ombi {
 namespace {
 
+using support::kLessonToolBinary;
+using support::OpenDemoFableInEditor;
 using support::Quote;
 using support::Sh;
 using support::Tmux;
-
-const std::string kEditor = std::string(OMBI_BINARY_DIR) + "/ombiedit";
-const std::string kLessonTool = std::string(OMBI_BINARY_DIR) + "/ombilesson";
 
 TEST(EditorTmux, EditsAndSavesADemoLesson) {
   NEED_TMUX();
   Tmux tmux(201);
   const std::string dir = tmux.Dir();
-  std::filesystem::copy_file(std::string(OMBI_SOURCE_DIR) + "/demo/FABLES.OMD",
-                             dir + "/FABLES.OMD");
-  tmux.Line("cd " + Quote(dir) + " && " + Quote(kEditor) + "; echo rc=$?");
-  tmux.WaitFor("O.M.B.I");
-  tmux.Keys("Enter");
-  tmux.WaitFor("FABLES   |");
-  tmux.Keys("Enter");
-  tmux.WaitFor("Comment");
+  OpenDemoFableInEditor(tmux);
   tmux.Type("t");
   // The widget shows each line end the teacher typed as its mark.
   const std::string entry =
@@ -42,7 +32,7 @@ TEST(EditorTmux, EditsAndSavesADemoLesson) {
   tmux.WaitFor("Leçon");
   tmux.Type("f");
   tmux.WaitFor("rc=0");
-  const std::string text = Sh(Quote(kLessonTool) + " unpack " + Quote(dir + "/FABLES.OMD"));
+  const std::string text = Sh(Quote(kLessonToolBinary) + " unpack " + Quote(dir + "/FABLES.OMD"));
   EXPECT_EQ(text.substr(0, text.find('\n')),
             "Fable : [La Grenouille qui se veut faire aussi grosse que le Boeuf]");
   tmux.ExpectSane();

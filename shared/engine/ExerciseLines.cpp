@@ -54,4 +54,9 @@ int16_t ReadNumberLine(Context& ctx) {
   return ParseNumberLine(ctx.lesson.lesson.Line(ctx.lesson.lineCursor++));
 }
 
+char ReadFlagLine(Context& ctx) {
+  const std::string& l = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
+  return l.empty() ? ' ' : l[0];
+}
+
 }  // namespace ombi

@@ -22,4 +22,9 @@ void ReadWordLines(Context& ctx, std::vector<std::string>& words);
 // (ParseNumberLine); advances the cursor by 1.
 int16_t ReadNumberLine(Context& ctx);
 
+// The first character of the line at the cursor, a blank when the line is
+// empty (a parameter line's choice, such as "O" or "N"); advances the cursor
+// by 1.
+char ReadFlagLine(Context& ctx);
+
 }  // namespace ombi

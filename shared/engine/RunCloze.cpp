@@ -10,9 +10,7 @@ namespace ombi {
 
 RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  const std::string& flag = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
-  const char variant = flag.empty() ? ' ' : flag[0];
-  ++ctx.lesson.lineCursor;
+  const char variant = ReadFlagLine(ctx);
   if (minLength >= 1)
     CollectCandidates(ctx, minLength);
   else

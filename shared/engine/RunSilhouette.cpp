@@ -18,12 +18,6 @@
 namespace ombi {
 namespace {
 
-// The first character of the next parameter line ("O" for yes).
-bool ReadYesLine(Context& ctx) {
-  const std::string& l = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
-  return !l.empty() && l[0] == 'O';
-}
-
 // One turn's drawing. With dashes, the blank after a word not yet found is
 // drawn as "_", so that the student cannot see where it ends.
 void DrawSilhouette(Context& ctx, int b, const BlockPlace& place, bool dashes) {
@@ -50,8 +44,8 @@ void DrawSilhouette(Context& ctx, int b, const BlockPlace& place, bool dashes) {
 
 RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  const bool dashes = !ReadYesLine(ctx);
-  const bool echo = ReadYesLine(ctx);
+  const bool dashes = ReadFlagLine(ctx) != 'O';
+  const bool echo = ReadFlagLine(ctx) == 'O';
   if (minLength < 1) ReadPresetLists(ctx);
   const WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {

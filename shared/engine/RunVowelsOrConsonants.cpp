@@ -25,8 +25,7 @@ bool Hidden(char c, int position, char hideClass) {
 
 RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  const std::string& line = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
-  const char hideClass = line.empty() ? ' ' : line[0];
+  const char hideClass = ReadFlagLine(ctx);
   ReadChoiceLists(ctx, minLength);
   const FieldMode mode = hideClass == 'O'   ? FieldMode::kVowels
                          : hideClass == 'N' ? FieldMode::kConsonants

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shared/Context.h"
+#include "shared/engine/CandidateWords.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/MessageField.h"
@@ -46,6 +47,12 @@ int LastRowFrom(std::string_view title, const WordRows& rows, TextPlace from) {
 bool IsChosenToken(const Context& ctx, std::string_view token, int block, int minLength) {
   if (static_cast<int>(token.size()) < minLength) return false;
   return minLength >= 1 || IsInWordList(ctx.engine.candidates.All(), token, block);
+}
+
+void ReadChoiceLists(Context& ctx, int minLength) {
+  // A negative length asks for the lists as 0 does: without them the lists
+  // of an earlier exercise would decide.
+  if (minLength <= 0) ReadPresetLists(ctx);
 }
 
 void BuildWorkingText(Context& ctx, int block,

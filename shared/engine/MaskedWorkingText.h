@@ -32,6 +32,11 @@ constexpr int kLastTextRow = 18;
 // when the block has none).
 bool IsChosenToken(const Context& ctx, std::string_view token, int block, int minLength);
 
+// With a minimum length of 0 or less, reads the word lists written in the
+// exercise's lines (after its parameter lines) into the candidate lists, from
+// which IsChosenToken then chooses.
+void ReadChoiceLists(Context& ctx, int minLength);
+
 // The working text of the block: one row per sentence and one word per
 // token, each token as mask gives it back (a token not chosen comes back
 // unchanged). The mask is called once per token, in text order.

@@ -1,7 +1,6 @@
 #include "shared/engine/MissingLetters.h"
 
 #include "shared/Context.h"
-#include "shared/engine/CandidateWords.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/WorkAreaRoom.h"
@@ -27,12 +26,6 @@ bool IsEndsCandidate(std::string_view w) {
 void HoleTable::Open(Context& ctx, std::string text) {
   expected.push_back(std::move(text));
   places.push_back({ctx.Scr().WhereX(), ctx.Scr().WhereY()});
-}
-
-void ReadChoiceLists(Context& ctx, int minLength) {
-  // A negative length asks for the lists as 0 does: without them the lists
-  // of an earlier exercise would decide.
-  if (minLength <= 0) ReadPresetLists(ctx);
 }
 
 RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& write) {

@@ -29,11 +29,6 @@ struct HoleTable {
   void Append(char c) { expected.back() += c; }
 };
 
-// With a minimum length of 0 or less, reads the word lists written in the
-// exercise's lines (after its parameter lines) into the candidate lists, from
-// which IsChosenToken then chooses.
-void ReadChoiceLists(Context& ctx, int minLength);
-
 // Writes one token at the cursor: as it is, or as a chosen word with its holes
 // added to the table and the results raised.
 using HoleWriter = std::function<void(const TokenAt& t, int block, HoleTable& holes)>;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/CandidateWords.h"
 #include "shared/engine/CodedText.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ExerciseLines.h"
@@ -193,7 +192,7 @@ class LetterDecoding {
 
 RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  if (minLength < 1) ReadPresetLists(ctx);
+  ReadChoiceLists(ctx, minLength);
   const std::string symbols = CodeSymbols(CodeSymbolSet::Letters);
   WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {

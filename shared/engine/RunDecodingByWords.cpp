@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/CandidateWords.h"
 #include "shared/engine/CodedText.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
@@ -48,7 +47,7 @@ void DrawDecodedKey(Context& ctx, const std::string& decodedKey, const BlockPlac
 
 RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  if (minLength < 1) ReadPresetLists(ctx);
+  ReadChoiceLists(ctx, minLength);
   const std::string symbols = CodeSymbols(CodeSymbolSet::Words);
   for (int b = 1; b <= ctx.text.table.blockCount; ++b) {
     const std::string code = DrawCodeOfLetter(ctx, symbols);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/CandidateWords.h"
 #include "shared/engine/DrawPermutation.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
@@ -56,7 +55,7 @@ void DrawShuffledLetters(Context& ctx, int b, const BlockPlace& place, int minLe
 
 RoutineResult RunShuffledLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
-  if (minLength < 1) ReadPresetLists(ctx);
+  ReadChoiceLists(ctx, minLength);
   const WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {
     BuildWorkingText(ctx, b, [&](const std::string& w) {

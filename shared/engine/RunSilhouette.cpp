@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shared/Context.h"
-#include "shared/engine/CandidateWords.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MaskedWorkingText.h"
@@ -46,7 +45,7 @@ RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
   const bool dashes = ReadFlagLine(ctx) != 'O';
   const bool echo = ReadFlagLine(ctx) == 'O';
-  if (minLength < 1) ReadPresetLists(ctx);
+  ReadChoiceLists(ctx, minLength);
   const WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {
     if (echo)

@@ -10,6 +10,7 @@
 #include "shared/engine/MessageField.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
+#include "shared/text/BlockRows.h"
 #include "shared/text/FoundWords.h"
 #include "shared/text/LayoutEnd.h"
 #include "shared/text/SplitText.h"
@@ -20,20 +21,6 @@ namespace ombi {
 namespace {
 
 constexpr int kWorkCols = 78, kWorkRows = 19;
-
-// The block's own tokens as rows, for measuring the finished text.
-WordRows BlockRows(const WordTable& t, int block) {
-  const TextBlock& b = t.blocks[block];
-  WordRows rows;
-  rows.rowCount = b.sentenceCount;
-  for (int s = 1; s <= b.sentenceCount; ++s) {
-    const CodedSentence& sent = b.sentences[s];
-    WordList& row = rows.rows[s];
-    row.wordCount = sent.wordCount;
-    for (int j = 1; j <= sent.wordCount; ++j) row.words[j] = t.dictionary.Word(sent.codes[j]);
-  }
-  return rows;
-}
 
 // The last row that the title and the rows reach from the place. The cursor
 // left at the start of a line has written nothing there.
@@ -58,22 +45,17 @@ void ReadChoiceLists(Context& ctx, int minLength) {
 void BuildWorkingText(Context& ctx, int block,
                       const std::function<std::string(const std::string& token)>& mask) {
   WordTable& t = ctx.text.table;
-  const TextBlock& b = t.blocks[block];
-  WordRows& work = t.work;
-  work = WordRows{};
-  work.rowCount = b.sentenceCount;
-  for (int s = 1; s <= b.sentenceCount; ++s) {
-    const CodedSentence& sent = b.sentences[s];
-    WordList& row = work.rows[s];
-    row.wordCount = sent.wordCount;
-    for (int j = 1; j <= sent.wordCount; ++j) row.words[j] = mask(t.dictionary.Word(sent.codes[j]));
+  t.work = BlockRows(t.dictionary, t.blocks[block]);
+  for (int s = 1; s <= t.work.rowCount; ++s) {
+    WordList& row = t.work.rows[s];
+    for (int j = 1; j <= row.wordCount; ++j) row.words[j] = mask(row.words[j]);
   }
 }
 
 bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place, TextLayout layout) {
   const WordTable& t = ctx.text.table;
   const std::string& title = t.titles[block];
-  const WordRows own = BlockRows(t, block);
+  const WordRows own = BlockRows(t.dictionary, t.blocks[block]);
   auto reach = [&](TextPlace from) {
     const int last = LastRowFrom(title, own, from);
     return layout == TextLayout::Block ? last : std::max(last, LastRowFrom(title, t.work, from));

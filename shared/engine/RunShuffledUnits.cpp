@@ -17,6 +17,7 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
+#include "shared/text/BlockRows.h"
 #include "shared/text/LayoutEnd.h"
 #include "shared/text/Spacing.h"
 #include "shared/text/WriteWord.h"
@@ -178,7 +179,9 @@ class UnitBoard {
       case UnitMode::Paragraphs: {
         Write(ctx_, set_.placeTitles[p - 1]);
         PauseLettingKeysIn(ctx_, 20);
-        if (LayoutEnd("", RowsOf(u.copy), {scr.WhereX(), scr.WhereY()}).row > kLastRow)
+        if (LayoutEnd("", BlockRows(ctx_.text.table.dictionary, u.copy),
+                      {scr.WhereX(), scr.WhereY()})
+                .row > kLastRow)
           return false;
         PutBlock(u.copy);
         return EndRow();
@@ -218,18 +221,6 @@ class UnitBoard {
       for (int j = 1; j <= s.wordCount; ++j)
         PutWord(ctx_, d.Word(s.codes[j]), WordOrBlank(d, s, j + 1), WordOrBlank(d, s, j + 2));
     }
-  }
-
-  WordRows RowsOf(const TextBlock& b) const {
-    const WordTable& t = ctx_.text.table;
-    WordRows rows;
-    rows.rowCount = b.sentenceCount;
-    for (int s = 1; s <= b.sentenceCount; ++s) {
-      rows.rows[s].wordCount = b.sentences[s].wordCount;
-      for (int j = 1; j <= b.sentences[s].wordCount; ++j)
-        rows.rows[s].words[j] = t.dictionary.Word(b.sentences[s].codes[j]);
-    }
-    return rows;
   }
 
   // Ends the row unless the cursor already starts one; false past the last.

@@ -113,13 +113,8 @@ class LetterDecoding {
   }
 
   void DrawSlotsAndPanel() {
-    EnterWorkArea(ctx_);
+    DrawSlotRow();
     TextScreen& scr = ctx_.Scr();
-    SetColourRole(ctx_, kRoleNormal);
-    for (int k = 1; k <= 26; ++k) {
-      scr.GotoXY(SlotCol(k), kSlotRow);
-      scr.Write(std::string(1, slots_.content[k]));
-    }
     for (int n = 0; n < 26; ++n) {
       const char letter = static_cast<char>('a' + n);
       SetColourRole(ctx_, slots_.Holds(letter) ? kRoleHighlight : kRoleNormal);

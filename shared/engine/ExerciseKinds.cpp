@@ -1,7 +1,5 @@
 #include "shared/engine/ExerciseKinds.h"
 
-#include <array>
-
 #include "shared/engine/KindRoutines.h"
 
 namespace ombi {
@@ -46,35 +44,62 @@ constexpr KindVariant kX[] = {{"X", "DIVERS", "", 29, "DIVERS"},
 constexpr KindVariant kW[] = {{"W", "DIVERS", "", 0, ""}, {"W2", "DIVERS", "#2", 0, ""}};
 constexpr KindVariant kY[] = {{"Y", "LISTE DES MOTS", "", 2, "LISTE DES MOTS du texte"}};
 
-constexpr int kScored = -1;
+// Each row names only what sets its kind apart from the defaults of
+// ExerciseKind.
 using L = KindLines;
 
-// letter, lines, variants, content, help key, fixed score, rewrites blocks,
-// free run, routine.
-constexpr std::array kKinds{
-    ExerciseKind{'A', L::None, kA, false, false, 1000, false, false, RunReading},
-    ExerciseKind{'B', L::None, kB, true, true, kScored, false, false, RunChangedWords},
-    ExerciseKind{'C', L::None, kC, true, false, kScored, false, false, RunNewWords},
-    ExerciseKind{'D', L::None, kD, false, true, kScored, false, false, RunGluedWords},
-    ExerciseKind{'E', L::DigitFlags, kE, false, true, kScored, false, false, RunCloze},
-    ExerciseKind{'F', L::None, kF, false, true, kScored, false, false, RunShuffledWords},
-    ExerciseKind{'G', L::Number, kG, false, false, kScored, false, false, RunDictation},
-    ExerciseKind{'H', L::None, kH, false, true, kScored, false, false, RunRecitation},
-    ExerciseKind{'I', L::DigitFlags, kI, false, true, kScored, false, false, RunVowelsOrConsonants},
-    ExerciseKind{'J', L::Digit, kJ, false, true, kScored, false, false, RunFirstLetter},
-    ExerciseKind{'K', L::DigitFlags, kK, false, true, kScored, false, false, RunSilhouette},
-    ExerciseKind{'L', L::Digit, kL, false, true, kScored, false, false, RunShuffledLetters},
-    ExerciseKind{'M', L::Digit, kM, false, true, kScored, false, false, RunDecodingByWords},
-    ExerciseKind{'N', L::Digit, kN, false, true, kScored, false, false, RunFirstAndLastLetters},
-    ExerciseKind{'O', L::Digit, kO, false, true, kScored, false, false, RunDecodingByLetters},
-    ExerciseKind{'P', L::None, kP, true, true, kScored, true, false, RunSketchWithText},
-    ExerciseKind{'Q', L::None, kQ, true, true, kScored, true, false, RunDialogue},
-    ExerciseKind{'R', L::None, kR, true, true, kScored, true, false, RunDialogue},
-    ExerciseKind{'S', L::None, kS, true, true, kScored, true, false, RunDialogue},
-    ExerciseKind{'U', L::CodeDigit, kU, false, true, kScored, false, false, RunShuffledUnits},
-    ExerciseKind{'W', L::Variant, kW, true, true, kScored, true, true, RunDialogue},
-    ExerciseKind{'X', L::Variant, kX, true, true, kScored, true, true, RunDialogue},
-    ExerciseKind{'Y', L::None, kY, false, false, 1000, false, false, RunWordList},
+constexpr ExerciseKind kKinds[] = {
+    {.letter = 'A', .variants = kA, .helpKey = false, .fixedScore = 1000, .routine = RunReading},
+    {.letter = 'B', .variants = kB, .content = true, .routine = RunChangedWords},
+    {.letter = 'C', .variants = kC, .content = true, .helpKey = false, .routine = RunNewWords},
+    {.letter = 'D', .variants = kD, .routine = RunGluedWords},
+    {.letter = 'E', .lines = L::DigitFlags, .variants = kE, .routine = RunCloze},
+    {.letter = 'F', .variants = kF, .routine = RunShuffledWords},
+    {.letter = 'G', .lines = L::Number, .variants = kG, .helpKey = false, .routine = RunDictation},
+    {.letter = 'H', .variants = kH, .routine = RunRecitation},
+    {.letter = 'I', .lines = L::DigitFlags, .variants = kI, .routine = RunVowelsOrConsonants},
+    {.letter = 'J', .lines = L::Digit, .variants = kJ, .routine = RunFirstLetter},
+    {.letter = 'K', .lines = L::DigitFlags, .variants = kK, .routine = RunSilhouette},
+    {.letter = 'L', .lines = L::Digit, .variants = kL, .routine = RunShuffledLetters},
+    {.letter = 'M', .lines = L::Digit, .variants = kM, .routine = RunDecodingByWords},
+    {.letter = 'N', .lines = L::Digit, .variants = kN, .routine = RunFirstAndLastLetters},
+    {.letter = 'O', .lines = L::Digit, .variants = kO, .routine = RunDecodingByLetters},
+    {.letter = 'P',
+     .variants = kP,
+     .content = true,
+     .rewritesBlocks = true,
+     .routine = RunSketchWithText},
+    {.letter = 'Q',
+     .variants = kQ,
+     .content = true,
+     .rewritesBlocks = true,
+     .routine = RunDialogue},
+    {.letter = 'R',
+     .variants = kR,
+     .content = true,
+     .rewritesBlocks = true,
+     .routine = RunDialogue},
+    {.letter = 'S',
+     .variants = kS,
+     .content = true,
+     .rewritesBlocks = true,
+     .routine = RunDialogue},
+    {.letter = 'U', .lines = L::CodeDigit, .variants = kU, .routine = RunShuffledUnits},
+    {.letter = 'W',
+     .lines = L::Variant,
+     .variants = kW,
+     .content = true,
+     .rewritesBlocks = true,
+     .freeRun = true,
+     .routine = RunDialogue},
+    {.letter = 'X',
+     .lines = L::Variant,
+     .variants = kX,
+     .content = true,
+     .rewritesBlocks = true,
+     .freeRun = true,
+     .routine = RunDialogue},
+    {.letter = 'Y', .variants = kY, .helpKey = false, .fixedScore = 1000, .routine = RunWordList},
 };
 
 }  // namespace

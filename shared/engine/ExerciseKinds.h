@@ -43,17 +43,22 @@ struct KindVariant {
   std::string_view catalogueTitle;  // the editor's title, UTF-8 (convert with Cp)
 };
 
+// An ExerciseKind's fixedScore when its runs are scored from help and time.
+constexpr int kScoredFromHelpAndTime = -1;
+
+// Every field but the letter, the variants and the routine has the value most
+// kinds take, so that a row names only what sets its kind apart.
 struct ExerciseKind {
-  char letter;
-  KindLines lines;
-  std::span<const KindVariant> variants;  // the first is the default
-  bool content;                           // the teacher types content lines after the parameters
-  bool helpKey;                           // the status line shows "F1-Aide" for it
-  int fixedScore;                         // every run scores this; -1: scored from help and time
-  bool rewritesBlocks;                    // its routine fills the word table's blocks with its own
-                                          // material: the runner builds them again after it
-  bool freeRun;                           // consecutive directives of one entry play as one run (X)
-  ExerciseRoutine routine;                // nullptr: not yet built
+  char letter = ' ';
+  KindLines lines = KindLines::None;
+  std::span<const KindVariant> variants{};  // the first is the default
+  bool content = false;                     // the teacher types content lines after the parameters
+  bool helpKey = true;                      // the status line shows "F1-Aide" for it
+  int fixedScore = kScoredFromHelpAndTime;  // every run scores this
+  bool rewritesBlocks = false;        // its routine fills the word table's blocks with its own
+                                      // material: the runner builds them again after it
+  bool freeRun = false;               // consecutive directives of one entry play as one run (X)
+  ExerciseRoutine routine = nullptr;  // nullptr: not yet built
 };
 
 // Every row, in letter order.

@@ -1,6 +1,5 @@
 #include "editor/CatalogueScreen.h"
 
-#include "shared/Context.h"
 #include "shared/answer/NumberText.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
@@ -14,15 +13,15 @@ constexpr int kRightColumn = 40;
 
 }  // namespace
 
-void DrawCatalogue(Context& ctx, int chosen) {
+void DrawCatalogue(ScreenUse use, int chosen) {
   for (int n = 1; n <= kCatalogueSize; ++n) {
     const CatalogueEntry e = FindCatalogueEntry(n);
     const bool left = n <= kLeftRows;
-    SetColourRole(ctx, n == chosen ? kRoleHighlight : kRoleNormal);
-    WriteAt(ctx, left ? 1 : kRightColumn, left ? n : n - kLeftRows,
+    SetColourRole(use, n == chosen ? kRoleHighlight : kRoleNormal);
+    WriteAt(use, left ? 1 : kRightColumn, left ? n : n - kLeftRows,
             RightAligned(n, 2) + ' ' + Cp(e.variant->catalogueTitle));
   }
-  SetColourRole(ctx, kRoleNormal);
+  SetColourRole(use, kRoleNormal);
 }
 
 int CatalogueClick(int screenCol, int screenRow) {

@@ -2,13 +2,13 @@
 // The exercise catalogue as the definition dialog shows it: entries 1 to 18
 // in the left column of the work area, 19 to 30 in the right one.
 
-namespace ombi {
+#include "shared/screen/ScreenUse.h"
 
-struct Context;
+namespace ombi {
 
 // Draws the 30 entries (number, blank, title) in the work area, the chosen
 // one in colour role 2.
-void DrawCatalogue(Context& ctx, int chosen);
+void DrawCatalogue(ScreenUse use, int chosen);
 
 // What a click on the screen cell means: the entry under it (1 to 30); 0 for
 // a click above or below the catalogue's 18 rows, which cancels like the

@@ -1,28 +1,35 @@
 #include "editor/EditorButtons.h"
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Menu.h"
 
 namespace ombi {
 
-void DefineEditorButtons(Context& ctx) {
-  DefineButton(ctx, 1, 5, 23, 13, 3, 15, "Fin", 'F');
-  DefineButton(ctx, 12, 20, 23, 13, 3, 15, Cp("Leçon"), 'L');
-  DefineButton(ctx, 2, 35, 23, 13, 3, 15, "Texte", 'T');
-  DefineButton(ctx, 14, 50, 23, 13, 3, 15, "Comment", 'C');
-  DefineButton(ctx, 3, 65, 23, 13, 3, 15, "Exercices", 'E');
-  DefineButton(ctx, 4, 65, 23, 13, 3, 15, "Exercices", ExtendedKey(scan::kDown));
-  DefineButton(ctx, 10, 5, 23, 13, 3, 15, "Fin", 27);  // Esc
-  DefineButton(ctx, 5, 5, 23, 13, 3, 15, "Ajouter", 'A');
-  DefineButton(ctx, 11, 20, 23, 13, 3, 15, "Modifier", 'M');
-  DefineButton(ctx, 7, 35, 23, 13, 3, 15, Cp("Déplacer"), 'D');
-  DefineButton(ctx, 8, 50, 23, 13, 3, 15, "Supprimer", 'S');
-  DefineButton(ctx, 9, 65, 23, 13, 3, 15, "Voir", 'V');
-  DefineButton(ctx, 6, 65, 23, 13, 3, 15, " [ENTREE]", '\r');
-  DefineButton(ctx, 15, 3, 3, 75, 19, 15, "", kNoKey);
-  DefineButton(ctx, 13, 0, 0, 0, 0, 15, "", 18);  // Ctrl+R
+void DefineEditorButtons(ScreenUse use) {
+  const ButtonDef table[] = {
+      {.slot = editbutton::kEnd, .place = InMenuBar(5), .label = "Fin", .hotKey = 'F'},
+      {.slot = editbutton::kLesson, .place = InMenuBar(20), .label = Cp("Leçon"), .hotKey = 'L'},
+      {.slot = editbutton::kText, .place = InMenuBar(35), .label = "Texte", .hotKey = 'T'},
+      {.slot = editbutton::kComment, .place = InMenuBar(50), .label = "Comment", .hotKey = 'C'},
+      {.slot = editbutton::kExercises, .place = InMenuBar(65), .label = "Exercices", .hotKey = 'E'},
+      {.slot = editbutton::kExercisesDown,
+       .place = InMenuBar(65),
+       .label = "Exercices",
+       .hotKey = ExtendedKey(scan::kDown)},
+      {.slot = editbutton::kEscape, .place = InMenuBar(5), .label = "Fin", .hotKey = 27},  // Esc
+      {.slot = editbutton::kAdd, .place = InMenuBar(5), .label = "Ajouter", .hotKey = 'A'},
+      {.slot = editbutton::kModify, .place = InMenuBar(20), .label = "Modifier", .hotKey = 'M'},
+      {.slot = editbutton::kMove, .place = InMenuBar(35), .label = Cp("Déplacer"), .hotKey = 'D'},
+      {.slot = editbutton::kDelete, .place = InMenuBar(50), .label = "Supprimer", .hotKey = 'S'},
+      {.slot = editbutton::kView, .place = InMenuBar(65), .label = "Voir", .hotKey = 'V'},
+      {.slot = editbutton::kEnter, .place = InMenuBar(65), .label = " [ENTREE]", .hotKey = '\r'},
+      // The list area: a click anywhere on the list chooses it.
+      {.slot = editbutton::kListArea, .place = {.left = 3, .top = 3, .width = 75, .height = 19}},
+      // Ctrl+R alone, without a button on the screen.
+      {.slot = editbutton::kRawLines, .hotKey = 18},
+  };
+  DefineButtons(use, table);
 }
 
 }  // namespace ombi

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ombi {
+#include "shared/screen/ScreenUse.h"
 
-struct Context;
+namespace ombi {
 
 // Button slots of the editor.
 namespace editbutton {
@@ -11,6 +11,6 @@ constexpr int kEnd = 1, kText = 2, kExercises = 3, kExercisesDown = 4, kAdd = 5,
               kRawLines = 13, kComment = 14, kListArea = 15;
 }
 
-void DefineEditorButtons(Context& ctx);
+void DefineEditorButtons(ScreenUse use);
 
 }  // namespace ombi

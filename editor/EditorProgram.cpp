@@ -25,7 +25,7 @@ void RemoveStaleWrites(const EditorContext& ctx) {
 }
 
 void ShowEditorTitle(EditorContext& ctx) {
-  DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
+  DrawFrame(ctx, {.left = 30, .top = 6, .width = 20, .height = 7}, FrameStyle::Pressed);
   WriteAt(ctx, 36, 8, "O.M.B.I");
   WriteAt(ctx, 36, 10, Cp("éditeur"));
   WriteAt(ctx, 3, 21, "v 1.52 janv 95");
@@ -40,7 +40,7 @@ int RunEditorProgram(Platform& platform) {
   RunStartup(ctx);
   if (ctx.settings.freeBytes < kEditorMinFreeMemory) ShowMemoryMessage(ctx, ctx.settings.freeBytes);
   RemoveStaleWrites(ctx);
-  SeedRandom(ctx);
+  SeedRandom(ctx.platform, ctx.rng);
   DefineEditorButtons(ctx);
   DrawMainFrame(ctx);
   ShowEditorTitle(ctx);

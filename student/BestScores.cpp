@@ -243,7 +243,7 @@ void UpdateBestScores(StudentContext& ctx) {
 
   ClearWorkArea(ctx);
   WriteAt(ctx, 31, 2, "MEILLEURS SCORES :");
-  DrawFrame(ctx, 15, 5, 51, 12, ctx.settings.colours[0], 0);
+  DrawFrame(ctx, {.left = 15, .top = 5, .width = 51, .height = 12}, FrameStyle::Raised);
   bool shown[kScoreEntries + 1] = {};
   for (int r = 1; r <= kScoreEntries; ++r) {
     int place = 0;

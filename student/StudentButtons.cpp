@@ -1,26 +1,32 @@
 #include "student/StudentButtons.h"
 
-#include "shared/Context.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Menu.h"
 
 namespace ombi {
 
-void DefineStudentButtons(Context& ctx) {
-  DefineButton(ctx, 1, 20, 23, 13, 3, 15, Cp("Leçon"), 'L');
-  DefineButton(ctx, 2, 65, 23, 13, 3, 15, "Reprendre", 'R');
-  DefineButton(ctx, 3, 65, 23, 13, 3, 15, "Continuer", 'C');
-  DefineButton(ctx, 4, 50, 23, 13, 3, 15, " Exercice", 'E');
-  DefineButton(ctx, 5, 5, 23, 13, 3, 15, "Fin", 'F');
-  DefineButton(ctx, 6, 65, 23, 13, 3, 15, " [ENTREE]", '\r');
-  DefineButton(ctx, 7, 35, 23, 13, 3, 15, "Eleve", 'E');
-  DefineButton(ctx, 8, 65, 23, 13, 3, 15, "Commencer", 'C');
-  DefineButton(ctx, 9, 50, 23, 13, 3, 15, " Exercice", ExtendedKey(scan::kDown));
-  DefineButton(ctx, 10, 3, 3, 75, 19, 15, "", kNoKey);
-  DefineButton(ctx, 11, 50, 23, 8, 3, 15, Cp("Détail"), 'S');
-  DefineButton(ctx, 12, 70, 23, 8, 3, 15, "Scores", 'S');
-  DefineButton(ctx, 13, 60, 23, 8, 3, 15, "Global", 'S');
+void DefineStudentButtons(ScreenUse use) {
+  const ButtonDef table[] = {
+      {.slot = button::kLesson, .place = InMenuBar(20), .label = Cp("Leçon"), .hotKey = 'L'},
+      {.slot = button::kResume, .place = InMenuBar(65), .label = "Reprendre", .hotKey = 'R'},
+      {.slot = button::kContinue, .place = InMenuBar(65), .label = "Continuer", .hotKey = 'C'},
+      {.slot = button::kExercise, .place = InMenuBar(50), .label = " Exercice", .hotKey = 'E'},
+      {.slot = button::kEnd, .place = InMenuBar(5), .label = "Fin", .hotKey = 'F'},
+      {.slot = button::kEnter, .place = InMenuBar(65), .label = " [ENTREE]", .hotKey = '\r'},
+      {.slot = button::kStudent, .place = InMenuBar(35), .label = "Eleve", .hotKey = 'E'},
+      {.slot = button::kStart, .place = InMenuBar(65), .label = "Commencer", .hotKey = 'C'},
+      {.slot = button::kExerciseDown,
+       .place = InMenuBar(50),
+       .label = " Exercice",
+       .hotKey = ExtendedKey(scan::kDown)},
+      // The work area: a click anywhere on the text chooses it.
+      {.slot = button::kWorkArea, .place = {.left = 3, .top = 3, .width = 75, .height = 19}},
+      {.slot = button::kDetail, .place = InMenuBar(50, 8), .label = Cp("Détail"), .hotKey = 'S'},
+      {.slot = button::kScores, .place = InMenuBar(70, 8), .label = "Scores", .hotKey = 'S'},
+      {.slot = button::kGlobal, .place = InMenuBar(60, 8), .label = "Global", .hotKey = 'S'},
+  };
+  DefineButtons(use, table);
 }
 
 }  // namespace ombi

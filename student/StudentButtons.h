@@ -1,9 +1,9 @@
 #pragma once
 // The button table that the student program and the viewer share.
 
-namespace ombi {
+#include "shared/screen/ScreenUse.h"
 
-struct Context;
+namespace ombi {
 
 // Button slots of the student program and the viewer.
 namespace button {
@@ -13,6 +13,6 @@ constexpr int kLesson = 1, kResume = 2, kContinue = 3, kExercise = 4, kEnd = 5, 
 }
 
 // Defines the thirteen buttons.
-void DefineStudentButtons(Context& ctx);
+void DefineStudentButtons(ScreenUse use);
 
 }  // namespace ombi

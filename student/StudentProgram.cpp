@@ -183,7 +183,7 @@ int RunStudentProgram(Platform& platform) {
   InitMouseAndCursor(ctx);
   RemoveStaleWrites();
   DefineStudentButtons(ctx);
-  SeedRandom(ctx);
+  SeedRandom(ctx.platform, ctx.rng);
   DrawMainFrame(ctx);
   ShowTitleScreen(ctx);
   ClearBottomArea(ctx);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shared/screen/ScreenUse.h"
+
 namespace ombi {
 
-struct Context;
-
 // The student program's title, then the [ENTREE] pause.
-void ShowTitleScreen(Context& ctx);
+void ShowTitleScreen(ScreenUse use);
 
 }  // namespace ombi

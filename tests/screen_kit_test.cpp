@@ -131,13 +131,13 @@ TEST(Windows, ClearBottomAreaLeavesTheFullScreenAsWindow) {
 TEST(Windows, FramesOfBothStylesAndDegenerateSizes) {
   RunKit(Script(), [](Context& ctx) {
     for (int row = 2; row <= 22; ++row) WriteAt(ctx, 1, row, std::string(80, 'x'));
-    DrawFrame(ctx, 1, 2, 80, 21, 7, 1);
+    DrawFrame(ctx, {.left = 1, .top = 2, .width = 80, .height = 21}, FrameStyle::Pressed);
     const Snapshot framed = static_cast<ScriptedPlatform&>(ctx.platform).Current();
     for (int row = 3; row <= 21; ++row) EXPECT_EQ(framed.Text(2, row, 78), std::string(78, ' '));
     EXPECT_EQ(framed.Text(1, 23, 1), " ");  // nothing scrolled or spilled
-    DrawFrame(ctx, 10, 5, 4, 3, 7, 0);
-    DrawFrame(ctx, 30, 5, 0, 3, 7, 0);
-    DrawFrame(ctx, 40, 5, 5, 0, 7, 1);
+    DrawFrame(ctx, {.left = 10, .top = 5, .width = 4, .height = 3}, FrameStyle::Raised);
+    DrawFrame(ctx, {.left = 30, .top = 5, .width = 0, .height = 3}, FrameStyle::Raised);
+    DrawFrame(ctx, {.left = 40, .top = 5, .width = 5, .height = 0}, FrameStyle::Pressed);
     const Snapshot s = static_cast<ScriptedPlatform&>(ctx.platform).Current();
     EXPECT_EQ(
         s.Row(2), "┌" + [] {
@@ -324,11 +324,14 @@ TEST(ScreenSave, TheFrameCornersOfThePcComeBackFromAReview) {
   RunKit(Script().Snap("review").Key("Enter"), [](Context& ctx) {
     auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
     ClearWorkArea(ctx);
-    DrawFrame(ctx, 3, 2, 10, 3, 7, 1);  // pressed: ╖ at its top right
-    DrawFrame(ctx, 3, 6, 10, 3, 7, 0);  // raised: ╙ at its bottom left
+    DrawFrame(ctx, {.left = 3, .top = 2, .width = 10, .height = 3},
+              FrameStyle::Pressed);  // pressed: ╖ at its top right
+    DrawFrame(ctx, {.left = 3, .top = 6, .width = 10, .height = 3},
+              FrameStyle::Raised);  // raised: ╙ at its bottom left
     SaveTextScreen(ctx);
     ClearWorkArea(ctx);
-    DrawFrame(ctx, 20, 2, 10, 7, 7, 1);  // a frame covers the place of the text
+    DrawFrame(ctx, {.left = 20, .top = 2, .width = 10, .height = 7},
+              FrameStyle::Pressed);  // a frame covers the place of the text
     const Snapshot covered = p.Current();
     ReviewTextScreen(ctx);
     const Snapshot& shown = p.Snapshots().at(0);

@@ -102,7 +102,7 @@ std::string ProgramsFirstCode() {
   ScriptedPlatform p{Script()};
   std::string code;
   support::RunScene(p, {}, [&](Context& ctx) {
-    SeedRandom(ctx);
+    SeedRandom(ctx.platform, ctx.rng);
     code = DrawCodeOfLetter(ctx, CodeSymbols(CodeSymbolSet::Letters));
   });
   return code;

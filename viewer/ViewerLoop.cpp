@@ -37,7 +37,7 @@ int ViewButton(View view) {
 int ChooseButton(StudentContext& ctx, View view) {
   ClearBottomArea(ctx);
   DrawMenu(ctx, kViewerButtons);
-  DrawButton(ctx, ViewButton(view), 1);
+  DrawButton(ctx, ViewButton(view), FrameStyle::Pressed);
   int choice = 0;
   while (choice == 0) choice = MenuSelect(ctx, kViewerButtons);
   return choice;

@@ -34,7 +34,7 @@ int RunViewerProgram(Platform& platform) {
   ctx.student.viewerMode = true;
   DefineStudentButtons(ctx);
   DrawMainFrame(ctx);
-  DrawFrame(ctx, 30, 6, 20, 7, ctx.settings.colours[0], 1);
+  DrawFrame(ctx, {.left = 30, .top = 6, .width = 20, .height = 7}, FrameStyle::Pressed);
   WriteAt(ctx, 36, 8, "O.M.B.I");
   WriteAt(ctx, 36, 10, " tuteur");
   WriteAt(ctx, 3, 21, "v 1.52 janv 95");

@@ -27,7 +27,7 @@ std::string Num5(long n) {
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 void DrawTableFrame(StudentContext& ctx) {
-  DrawFrame(ctx, 15, 5, 51, 12, ctx.settings.colours[0], 0);
+  DrawFrame(ctx, {.left = 15, .top = 5, .width = 51, .height = 12}, FrameStyle::Raised);
 }
 
 // The student's total for a lesson: over its exercises when it is the lesson

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "shared/Context.h"
+#include "shared/platform/Platform.h"
+#include "shared/screen/ScreenState.h"
 #include "shared/screen/Windows.h"
 
 namespace ombi {
@@ -22,29 +23,29 @@ bool Shows(const TextScreen& scr, const char* text, uint8_t attr) {
 
 }  // namespace
 
-void ReadTime(Context& ctx, int& hour, int& minute, int& second) {
-  const TimeOfDay t = ctx.platform.Now();
+void ReadTime(ScreenUse use, int& hour, int& minute, int& second) {
+  const TimeOfDay t = use.platform.Now();
   hour = t.hour;
   minute = t.minute;
   second = t.second;
 }
 
-long HeldSecondsSince(Context& ctx, long heldMsMark) {
-  return (ctx.platform.HeldMs() - heldMsMark + 500) / 1000;
+long HeldSecondsSince(ScreenUse use, long heldMsMark) {
+  return (use.platform.HeldMs() - heldMsMark + 500) / 1000;
 }
 
 // The clock's text only changes with the second, so it is drawn when that
 // text differs from what the header shows; force no longer needs to mean
 // more than that.
-void UpdateClock(Context& ctx, bool force, uint8_t mode) {
+void UpdateClock(ScreenUse use, bool force, uint8_t mode) {
   (void)force;
-  ClockState& c = ctx.screen.clock;
-  const TimeOfDay t = ctx.platform.Now();
+  ClockState& c = use.screen.clock;
+  const TimeOfDay t = use.platform.Now();
   if (mode == kClockKeep) mode = c.mode;
   const long secs = (t.hour * 60L + t.minute) * 60 + t.second;
   if (mode == kClockStart) {
     c.stopwatchStart = static_cast<int32_t>(secs);
-    c.heldMsAtStart = ctx.platform.HeldMs();
+    c.heldMsAtStart = use.platform.HeldMs();
     mode = kClockElapsed;
   }
   c.mode = mode;
@@ -54,7 +55,7 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
     long e = secs - c.stopwatchStart;
     if (e < 0) e += kDaySeconds;  // the stopwatch ran across midnight
     // Time the student could not see the exercise is not counted.
-    e -= HeldSecondsSince(ctx, c.heldMsAtStart);
+    e -= HeldSecondsSince(use, c.heldMsAtStart);
     if (e < 0) e = 0;
     h = e / 3600;
     m = (e - h * 3600) / 60;
@@ -63,11 +64,11 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
   char text[48];
   std::snprintf(text, sizeof text, "%2ld:%02ld:%02ld", h % 100, m, s);
 
-  TextScreen& scr = ctx.Scr();
+  TextScreen& scr = use.Scr();
   const uint8_t attr = scr.Attr();
   // The clock's role counts as set whether it draws or not: a caller's role
   // 99 goes back the same way.
-  SetColourRole(ctx, kRoleHighlight);
+  SetColourRole(use, kRoleHighlight);
   if (!Shows(scr, text, scr.Attr())) {
     const int col = scr.CursorCol(), row = scr.CursorRow();
     const int l = scr.WindowLeft(), tp = scr.WindowTop(), r = scr.WindowRight(),
@@ -83,6 +84,6 @@ void UpdateClock(Context& ctx, bool force, uint8_t mode) {
 
 // The clock's text changes with the wall clock's second: a wait for the user
 // ends there, so that every copy on a server wakes in the same instant.
-int ClockWaitMs(Context& ctx) { return ctx.platform.MsToNextSecond(); }
+int ClockWaitMs(ScreenUse use) { return use.platform.MsToNextSecond(); }
 
 }  // namespace ombi

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "shared/Context.h"
+#include "shared/platform/Platform.h"
 #include "shared/screen/Clock.h"
+#include "shared/screen/ScreenState.h"
 
 namespace ombi {
 namespace {
@@ -17,9 +18,9 @@ long MsSince(Platform& p, long start) {
 
 }  // namespace
 
-void PauseLettingKeysIn(Context& ctx, int ms) {
+void PauseLettingKeysIn(ScreenUse use, int ms) {
   if (ms <= 0) return;
-  Platform& p = ctx.platform;
+  Platform& p = use.platform;
   const long start = MsOfDay(p.Now());
   if (!p.WaitInput(ms)) return;  // the whole pause passed
   // A key came early: it does not shorten the pause.
@@ -27,16 +28,16 @@ void PauseLettingKeysIn(Context& ctx, int ms) {
   if (elapsed < ms) p.Delay(static_cast<int>(ms - elapsed));
 }
 
-bool PauseForKey(Context& ctx, int ms) {
-  Platform& p = ctx.platform;
+bool PauseForKey(ScreenUse use, int ms) {
+  Platform& p = use.platform;
   const long start = MsOfDay(p.Now());
   for (;;) {
-    UpdateClock(ctx, false, kClockKeep);
+    UpdateClock(use, false, kClockKeep);
     if (p.KeyWaiting()) return true;
     const long elapsed = MsSince(p, start);
     if (elapsed >= ms) return false;
     // A mouse move ends the platform's wait early; the loop then waits on.
-    p.WaitInput(static_cast<int>(std::min<long>(ms - elapsed, ClockWaitMs(ctx))));
+    p.WaitInput(static_cast<int>(std::min<long>(ms - elapsed, ClockWaitMs(use))));
   }
 }
 

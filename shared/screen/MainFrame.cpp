@@ -1,21 +1,21 @@
 #include "shared/screen/MainFrame.h"
 
-#include "shared/Context.h"
+#include "shared/platform/Platform.h"
+#include "shared/screen/ScreenState.h"
 #include "shared/screen/Windows.h"
 
 namespace ombi {
 
-void DrawMainFrame(Context& ctx) {
-  SetColourRole(ctx, kRoleNormal);
-  SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
-  ClrScr(ctx);
-  DrawFrame(ctx, 1, 2, 80, 21, 7, 1);
+void DrawMainFrame(ScreenUse use) {
+  SetColourRole(use, kRoleNormal);
+  SetWindow(use, 1, 1, kScreenCols, kScreenRows);
+  ClrScr(use);
+  DrawFrame(use, {.left = 1, .top = 2, .width = 80, .height = 21}, FrameStyle::Pressed);
 }
 
-void SeedRandom(Context& ctx) {
-  const TimeOfDay t = ctx.platform.Now();
-  ctx.rng.seed(
-      static_cast<unsigned>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredth));
+void SeedRandom(Platform& platform, std::mt19937& rng) {
+  const TimeOfDay t = platform.Now();
+  rng.seed(static_cast<unsigned>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredth));
 }
 
 }  // namespace ombi

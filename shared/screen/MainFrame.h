@@ -1,13 +1,17 @@
 #pragma once
+// The main frame, and the seed that programs take from the clock at start.
+#include <random>
+
+#include "shared/screen/ScreenUse.h"
 
 namespace ombi {
 
-struct Context;
+class Platform;
 
 // Role 0, full-screen window, cleared screen and the main frame.
-void DrawMainFrame(Context& ctx);
+void DrawMainFrame(ScreenUse use);
 
-// Seeds the shared random generator from the time of day.
-void SeedRandom(Context& ctx);
+// Seeds a random generator (the context's) from the time of day.
+void SeedRandom(Platform& platform, std::mt19937& rng);
 
 }  // namespace ombi

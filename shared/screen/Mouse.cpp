@@ -1,6 +1,7 @@
 #include "shared/screen/Mouse.h"
 
-#include "shared/Context.h"
+#include "shared/platform/Platform.h"
+#include "shared/screen/ScreenState.h"
 
 namespace ombi {
 namespace {
@@ -9,48 +10,48 @@ constexpr int kReleaseWaitMs = 200;
 
 }  // namespace
 
-void InitMouseAndCursor(Context& ctx) {
-  ScreenState& st = ctx.screen;
+void InitMouseAndCursor(ScreenUse use) {
+  ScreenState& st = use.screen;
   // "H" would set the BIOS video mode for the mouse driver; nothing to do here.
-  st.mouseInUse = !ctx.settings.keyboardOnly && ctx.platform.MouseReset();
+  st.mouseInUse = !use.keyboardOnly && use.platform.MouseReset();
   st.clickCol = st.clickRow = 0;
-  st.savedShape = ctx.Scr().Shape();
+  st.savedShape = use.Scr().Shape();
   if (st.savedShape.Hidden()) st.savedShape = CursorShape{};
-  SetCursor(ctx, false, false);
+  SetCursor(use, false, false);
 }
 
-bool MouseInUse(const Context& ctx) { return ctx.screen.mouseInUse; }
+bool MouseInUse(ScreenUse use) { return use.screen.mouseInUse; }
 
-void MouseShow(Context& ctx) {
-  if (ctx.screen.mouseInUse) ctx.platform.MouseShow();
+void MouseShow(ScreenUse use) {
+  if (use.screen.mouseInUse) use.platform.MouseShow();
 }
 
-void MouseHide(Context& ctx) {
-  if (ctx.screen.mouseInUse) ctx.platform.MouseHide();
+void MouseHide(ScreenUse use) {
+  if (use.screen.mouseInUse) use.platform.MouseHide();
 }
 
-int MouseButtons(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseButtons() : 0; }
+int MouseButtons(ScreenUse use) { return use.screen.mouseInUse ? use.platform.MouseButtons() : 0; }
 
-int MouseX(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseX() : 0; }
-int MouseY(Context& ctx) { return ctx.screen.mouseInUse ? ctx.platform.MouseY() : 0; }
+int MouseX(ScreenUse use) { return use.screen.mouseInUse ? use.platform.MouseX() : 0; }
+int MouseY(ScreenUse use) { return use.screen.mouseInUse ? use.platform.MouseY() : 0; }
 
-int MouseColumn(Context& ctx) { return MouseX(ctx) / 8 + 1 - (ctx.Scr().WindowLeft() - 1); }
-int MouseRow(Context& ctx) { return MouseY(ctx) / 8 + 1 - (ctx.Scr().WindowTop() - 1); }
+int MouseColumn(ScreenUse use) { return MouseX(use) / 8 + 1 - (use.Scr().WindowLeft() - 1); }
+int MouseRow(ScreenUse use) { return MouseY(use) / 8 + 1 - (use.Scr().WindowTop() - 1); }
 
-void SetCursor(Context& ctx, bool show, bool normal) {
-  const CursorShape saved = ctx.screen.savedShape;
+void SetCursor(ScreenUse use, bool show, bool normal) {
+  const CursorShape saved = use.screen.savedShape;
   if (!show)
-    ctx.Scr().SetShape(CursorShape{32, 0});
+    use.Scr().SetShape(CursorShape{32, 0});
   else if (normal)
-    ctx.Scr().SetShape(saved);
+    use.Scr().SetShape(saved);
   else
-    ctx.Scr().SetShape(CursorShape{1, saved.end});
+    use.Scr().SetShape(CursorShape{1, saved.end});
 }
 
-void WaitMouseReleased(Context& ctx) {
-  if (!ctx.screen.mouseInUse) return;
+void WaitMouseReleased(ScreenUse use) {
+  if (!use.screen.mouseInUse) return;
   // Only the mouse ends this wait: a key typed meanwhile waits for its prompt.
-  while (ctx.platform.MouseButtons() != 0) ctx.platform.WaitMouse(kReleaseWaitMs);
+  while (use.platform.MouseButtons() != 0) use.platform.WaitMouse(kReleaseWaitMs);
 }
 
 }  // namespace ombi

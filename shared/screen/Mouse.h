@@ -1,22 +1,22 @@
 #pragma once
 // Mouse, keyboard conventions and the text cursor.
+#include "shared/screen/ScreenUse.h"
+
 namespace ombi {
 
-struct Context;
-
-void InitMouseAndCursor(Context& ctx);
-bool MouseInUse(const Context& ctx);
-void MouseShow(Context& ctx);
-void MouseHide(Context& ctx);
-int MouseButtons(Context& ctx);
-int MouseX(Context& ctx);
-int MouseY(Context& ctx);
+void InitMouseAndCursor(ScreenUse use);
+bool MouseInUse(ScreenUse use);
+void MouseShow(ScreenUse use);
+void MouseHide(ScreenUse use);
+int MouseButtons(ScreenUse use);
+int MouseX(ScreenUse use);
+int MouseY(ScreenUse use);
 // The text cell under the pointer, relative to the current window.
-int MouseColumn(Context& ctx);
-int MouseRow(Context& ctx);
-void SetCursor(Context& ctx, bool show, bool normal);
+int MouseColumn(ScreenUse use);
+int MouseRow(ScreenUse use);
+void SetCursor(ScreenUse use, bool show, bool normal);
 
 // Waits until no mouse button is down (only when the mouse is in use).
-void WaitMouseReleased(Context& ctx);
+void WaitMouseReleased(ScreenUse use);
 
 }  // namespace ombi

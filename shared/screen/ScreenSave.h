@@ -1,10 +1,10 @@
 #pragma once
 // Save of the text screen's rows 3 to 22 and their review (F2).
+#include "shared/screen/ScreenUse.h"
+
 namespace ombi {
 
-struct Context;
-
-void SaveTextScreen(Context& ctx);
-void ReviewTextScreen(Context& ctx);
+void SaveTextScreen(ScreenUse use);
+void ReviewTextScreen(ScreenUse use);
 
 }  // namespace ombi

@@ -7,12 +7,13 @@
 
 #include "shared/platform/KeyCodes.h"
 #include "shared/platform/TextScreen.h"
+#include "shared/screen/Rect.h"
 
 namespace ombi {
 
 // One slot of a program's button table.
 struct MenuItem {
-  int left = 0, top = 0, height = 0, width = 0;
+  Rect place;         // screen cells
   std::string label;  // at most 12 characters
   int colour = 0;
   int hotKey = kNoKey;  // a key code: letters in upper case

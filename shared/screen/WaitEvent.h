@@ -5,10 +5,9 @@
 #include <cstdint>
 
 #include "shared/screen/Clock.h"
+#include "shared/screen/ScreenUse.h"
 
 namespace ombi {
-
-struct Context;
 
 struct InputEvent {
   enum class Kind { Key, Click };
@@ -35,12 +34,12 @@ struct WaitOptions {
 // Waits for the next key or click. Keys already waiting are taken first, and
 // the keyboard wins over the mouse. A click is not waited out: callers that
 // need the button up call WaitMouseReleased.
-InputEvent WaitEvent(Context& ctx, const WaitOptions& options = {});
+InputEvent WaitEvent(ScreenUse use, const WaitOptions& options = {});
 
 // The next key when one is waiting, read whole; kNoKey when none is.
-int TakeWaitingKey(Context& ctx);
+int TakeWaitingKey(ScreenUse use);
 
 // Reads and drops every key waiting (typed while the program was busy).
-void DropWaitingKeys(Context& ctx);
+void DropWaitingKeys(ScreenUse use);
 
 }  // namespace ombi

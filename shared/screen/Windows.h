@@ -3,9 +3,10 @@
 // the bottom message box and the fatal-error exit.
 #include <string_view>
 
-namespace ombi {
+#include "shared/screen/Rect.h"
+#include "shared/screen/ScreenUse.h"
 
-struct Context;
+namespace ombi {
 
 // Colour roles.
 enum ColourRole : int {
@@ -18,24 +19,29 @@ enum ColourRole : int {
   kRolePrevious = 99,
 };
 
-void SetWindow(Context& ctx, int left, int top, int right, int bottom);
-void SetColourRole(Context& ctx, int role);
-void ClearWorkArea(Context& ctx);
-void EnterWorkArea(Context& ctx);
-void ClearBottomArea(Context& ctx);
-void DrawFrame(Context& ctx, int left, int top, int width, int height, int colour, int style);
-void ShowMessage(Context& ctx, std::string_view text);
+void SetWindow(ScreenUse use, int left, int top, int right, int bottom);
+void SetColourRole(ScreenUse use, int role);
+void ClearWorkArea(ScreenUse use);
+void EnterWorkArea(ScreenUse use);
+void ClearBottomArea(ScreenUse use);
+enum class FrameStyle { Raised, Pressed };
+
+// A frame filling the rectangle (relative to the current window, clipped to
+// it) in the current colours, the inside blank. A width of 0 or less draws
+// only its left edge, a height of 0 or less only its top edge.
+void DrawFrame(ScreenUse use, const Rect& place, FrameStyle style);
+void ShowMessage(ScreenUse use, std::string_view text);
 // ShowMessage, then a pause of one second: a notice the program goes on after.
-void ShowNote(Context& ctx, std::string_view text);
+void ShowNote(ScreenUse use, std::string_view text);
 // Runs the hang-up handler (results are written as on a hang-up), then clears
 // the screen, shows the text and ends the program with exit code 1.
-[[noreturn]] void FatalError(Context& ctx, std::string_view text);
+[[noreturn]] void FatalError(ScreenUse use, std::string_view text);
 
 // Small helpers over the current window (positions relative to it).
-void GotoXY(Context& ctx, int x, int y);
-void Write(Context& ctx, std::string_view cp850);
-void WriteAt(Context& ctx, int x, int y, std::string_view cp850);
-void ClrEol(Context& ctx);
-void ClrScr(Context& ctx);
+void GotoXY(ScreenUse use, int x, int y);
+void Write(ScreenUse use, std::string_view cp850);
+void WriteAt(ScreenUse use, int x, int y, std::string_view cp850);
+void ClrEol(ScreenUse use);
+void ClrScr(ScreenUse use);
 
 }  // namespace ombi

@@ -324,14 +324,13 @@ TEST(ScreenSave, TheFrameCornersOfThePcComeBackFromAReview) {
   RunKit(Script().Snap("review").Key("Enter"), [](Context& ctx) {
     auto& p = static_cast<ScriptedPlatform&>(ctx.platform);
     ClearWorkArea(ctx);
-    DrawFrame(ctx, {.left = 3, .top = 2, .width = 10, .height = 3},
-              FrameStyle::Pressed);  // pressed: ╖ at its top right
-    DrawFrame(ctx, {.left = 3, .top = 6, .width = 10, .height = 3},
-              FrameStyle::Raised);  // raised: ╙ at its bottom left
+    // Pressed: ╖ at its top right; raised: ╙ at its bottom left.
+    DrawFrame(ctx, {.left = 3, .top = 2, .width = 10, .height = 3}, FrameStyle::Pressed);
+    DrawFrame(ctx, {.left = 3, .top = 6, .width = 10, .height = 3}, FrameStyle::Raised);
     SaveTextScreen(ctx);
     ClearWorkArea(ctx);
-    DrawFrame(ctx, {.left = 20, .top = 2, .width = 10, .height = 7},
-              FrameStyle::Pressed);  // a frame covers the place of the text
+    // A frame covers the place of the text.
+    DrawFrame(ctx, {.left = 20, .top = 2, .width = 10, .height = 7}, FrameStyle::Pressed);
     const Snapshot covered = p.Current();
     ReviewTextScreen(ctx);
     const Snapshot& shown = p.Snapshots().at(0);

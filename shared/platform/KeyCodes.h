@@ -17,7 +17,7 @@ constexpr uint8_t kAlt = 0x08;
 // Scan codes of the extended keys.
 namespace scan {
 constexpr uint8_t kShiftTab = 15;
-constexpr uint8_t kF1 = 59, kF2 = 60, kF10 = 68, kF11 = 133, kF12 = 134;
+constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF10 = 68, kF11 = 133, kF12 = 134;
 constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
 constexpr uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
 constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117, kCtrlPgDn = 118;

@@ -74,6 +74,25 @@ uint8_t ModifiedScan(uint8_t scan, uint8_t shift) {
   }
 }
 
+// The keys that CSI and SS3 both end with one letter: the arrows, Home, End
+// and F1 to F4.
+struct FinalKey {
+  char final;
+  uint8_t scan;
+};
+constexpr FinalKey kFinalKeys[] = {
+    {'A', scan::kUp},   {'B', scan::kDown}, {'C', scan::kRight}, {'D', scan::kLeft},
+    {'H', scan::kHome}, {'F', scan::kEnd},  {'P', scan::kF1},    {'Q', scan::kF2},
+    {'R', scan::kF3},   {'S', scan::kF4},
+};
+
+// The scan code of a final letter in kFinalKeys, 0 for any other.
+uint8_t ScanOfFinal(char final) {
+  for (const FinalKey& k : kFinalKeys)
+    if (k.final == final) return k.scan;
+  return 0;
+}
+
 // Numeric parameters separated by ';' (a ':' sub-parameter is ignored); an
 // empty one is 0.
 std::vector<int> Params(std::string_view s) {
@@ -269,24 +288,8 @@ void KeyDecoder::CsiKey(std::string_view params, char final, std::vector<Decoded
   const std::vector<int> p = Params(params);
   const uint8_t shift = ShiftOfModifier(p.size() >= 2 ? p[1] : 0);
   auto ext = [&](uint8_t scan) { out.push_back(Ext(ModifiedScan(scan, shift), shift)); };
+  if (const uint8_t s = ScanOfFinal(final)) return ext(s);
   switch (final) {
-    case 'A':
-      return ext(scan::kUp);
-    case 'B':
-      return ext(scan::kDown);
-    case 'C':
-      return ext(scan::kRight);
-    case 'D':
-      return ext(scan::kLeft);
-    case 'H':
-      return ext(scan::kHome);
-    case 'F':
-      return ext(scan::kEnd);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return ext(static_cast<uint8_t>(scan::kF1 + (final - 'P')));
     case 'Z':
       out.push_back(Ext(scan::kShiftTab, static_cast<uint8_t>(shift | kLeftShift)));
       return;
@@ -388,32 +391,11 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::vector<DecodedInput>& out) {
   std::from_chars(pending_.data() + 2, pending_.data() + i, m);
   const uint8_t shift = ShiftOfModifier(m);
   Consume(i + 1);
-  int key = -1;
+  if (const uint8_t s = ScanOfFinal(static_cast<char>(f))) {
+    out.push_back(Ext(ModifiedScan(s, shift), shift));
+    return Step::Done;
+  }
   switch (f) {
-    case 'A':
-      key = scan::kUp;
-      break;
-    case 'B':
-      key = scan::kDown;
-      break;
-    case 'C':
-      key = scan::kRight;
-      break;
-    case 'D':
-      key = scan::kLeft;
-      break;
-    case 'H':
-      key = scan::kHome;
-      break;
-    case 'F':
-      key = scan::kEnd;
-      break;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      key = scan::kF1 + (f - 'P');
-      break;
     case 'a':  // rxvt's Ctrl with the arrows
       out.push_back(Ext(scan::kUp, kCtrl));
       return Step::Done;
@@ -435,9 +417,7 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::vector<DecodedInput>& out) {
     default:
       break;
   }
-  if (key >= 0) {
-    out.push_back(Ext(ModifiedScan(static_cast<uint8_t>(key), shift), shift));
-  } else if (f >= 'j' && f <= 'y') {
+  if (f >= 'j' && f <= 'y') {
     // The keypad in application mode sends its keys' characters this way.
     static constexpr std::string_view kPad = "*+,-./0123456789";
     out.push_back(Key(std::string(1, kPad[f - 'j']), shift));

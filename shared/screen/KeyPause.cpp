@@ -4,6 +4,7 @@
 
 #include "shared/Context.h"
 #include "shared/screen/Clock.h"
+#include "shared/screen/WaitEvent.h"
 
 namespace ombi {
 namespace {
@@ -32,7 +33,7 @@ bool PauseForKey(Context& ctx, int ms) {
   const long start = MsOfDay(p.Now());
   for (;;) {
     UpdateClock(ctx, false, kClockKeep);
-    if (p.KeyWaiting()) return true;
+    if (KeyWaiting(ctx)) return true;
     const long elapsed = MsSince(p, start);
     if (elapsed >= ms) return false;
     // A mouse move ends the platform's wait early; the loop then waits on.

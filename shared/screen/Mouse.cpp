@@ -1,6 +1,7 @@
 #include "shared/screen/Mouse.h"
 
 #include "shared/Context.h"
+#include "shared/screen/WaitEvent.h"
 
 namespace ombi {
 namespace {
@@ -49,8 +50,11 @@ void SetCursor(Context& ctx, bool show, bool normal) {
 
 void WaitMouseReleased(Context& ctx) {
   if (!ctx.screen.mouseInUse) return;
-  // Only the mouse ends this wait: a key typed meanwhile waits for its prompt.
-  while (ctx.platform.MouseButtons() != 0) ctx.platform.WaitMouse(kReleaseWaitMs);
+  // Only the mouse ends this wait: keys typed meanwhile wait for their prompt.
+  while (ctx.platform.MouseButtons() != 0) {
+    ctx.platform.WaitMouse(kReleaseWaitMs);
+    KeepWaitingKeys(ctx);
+  }
 }
 
 }  // namespace ombi

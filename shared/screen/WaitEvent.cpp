@@ -5,6 +5,15 @@
 #include "shared/screen/Mouse.h"
 
 namespace ombi {
+namespace {
+
+KeptKey TakeKept(Context& ctx) {
+  const KeptKey k = ctx.screen.keptKeys.front();
+  ctx.screen.keptKeys.pop_front();
+  return k;
+}
+
+}  // namespace
 
 InputEvent WaitEvent(Context& ctx, const WaitOptions& options) {
   Platform& p = ctx.platform;
@@ -13,8 +22,13 @@ InputEvent WaitEvent(Context& ctx, const WaitOptions& options) {
   InputEvent e;
   for (;;) {
     UpdateClock(ctx, false, options.clockMode);
+    if (!ctx.screen.keptKeys.empty()) {
+      const KeptKey k = TakeKept(ctx);
+      e.key = k.key;
+      e.shift = k.shift;
+      break;
+    }
     if (p.KeyWaiting()) {
-      e.kind = InputEvent::Kind::Key;
       e.key = ReadKeyCode(p);
       e.shift = p.ShiftState();
       break;
@@ -34,7 +48,17 @@ InputEvent WaitEvent(Context& ctx, const WaitOptions& options) {
   return e;
 }
 
+void KeepWaitingKeys(Context& ctx) {
+  while (ctx.platform.KeyWaiting()) {
+    const int key = ReadKeyCode(ctx.platform);
+    ctx.screen.keptKeys.push_back({key, ctx.platform.ShiftState()});
+  }
+}
+
+bool KeyWaiting(Context& ctx) { return !ctx.screen.keptKeys.empty() || ctx.platform.KeyWaiting(); }
+
 int TakeWaitingKey(Context& ctx) {
+  if (!ctx.screen.keptKeys.empty()) return TakeKept(ctx).key;
   return ctx.platform.KeyWaiting() ? ReadKeyCode(ctx.platform) : kNoKey;
 }
 

@@ -37,10 +37,18 @@ struct WaitOptions {
 // need the button up call WaitMouseReleased.
 InputEvent WaitEvent(Context& ctx, const WaitOptions& options = {});
 
+// Takes the keys waiting on the platform into the kept keys, which come
+// first and which DropWaitingKeys leaves be (typed while a button was held).
+void KeepWaitingKeys(Context& ctx);
+
+// A key is waiting, kept or on the platform.
+bool KeyWaiting(Context& ctx);
+
 // The next key when one is waiting, read whole; kNoKey when none is.
 int TakeWaitingKey(Context& ctx);
 
-// Reads and drops every key waiting (typed while the program was busy).
+// Reads and drops every key waiting on the platform (typed while the
+// program was busy); the kept keys stay.
 void DropWaitingKeys(Context& ctx);
 
 }  // namespace ombi

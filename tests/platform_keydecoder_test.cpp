@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shared/platform/KeyCodes.h"
 #include "shared/platform/KeyDecoder.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {

@@ -3,7 +3,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {

@@ -16,6 +16,8 @@
 #include <exception>
 #include <fstream>
 
+#include "shared/platform/KeyCodes.h"
+
 namespace ombi {
 namespace {
 
@@ -280,7 +282,7 @@ uint8_t TerminalPlatform::ReadKey() {
     // out of whatever waits for a key.
     if (inputClosed_ || !active_) {
       shift_ = 0;
-      return 27;
+      return key::kEsc;
     }
     WaitInput(-1);
   }

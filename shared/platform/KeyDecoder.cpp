@@ -125,18 +125,19 @@ int AltScan(unsigned char c) {
 // A key given by its character code with modifiers (the "CSI code;mod u" and
 // "CSI 27;mod;code ~" forms); false when it means nothing here.
 bool CodedKey(int code, uint8_t shift, std::vector<DecodedInput>& out) {
+  // The terminal's codes of these keys are the PC's.
   switch (code) {
-    case 13:
+    case key::kEnter:
       out.push_back(Key("\r", shift));
       return true;
-    case 9:
+    case key::kTab:
       out.push_back(shift & kLeftShift ? Ext(scan::kShiftTab, shift) : Key("\t", shift));
       return true;
-    case 27:
+    case key::kEsc:
       out.push_back(Key("\x1b", shift));
       return true;
-    case 8:
-    case 127:
+    case key::kBackspace:
+    case 127:  // what most terminals send for Backspace
       out.push_back(Key("\b", shift));
       return true;
     default:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ReadKeyName.h"
+#include "editor/EditKey.h"
 #include "editor/TextEntry.h"
 
 namespace ombi {
@@ -44,8 +44,8 @@ struct EditSession {
   // The page.
   void ShowPage();
 
-  // One name read by ReadKeyName.
-  void Handle(const std::string& name, const AreaCell& cell);
+  // One key read by ReadEditKey.
+  void Handle(const EditKey& k);
 
   // Changes.
   void Type(char c);
@@ -77,5 +77,18 @@ struct EditSession {
   std::size_t PlaceAt(int dc, int dr) const;
   void Mouse(const AreaCell& cell);
 };
+
+// A command of the text entry: its key, with Shift or without, and its
+// step; a command without a step is taken and does nothing (Shift-Enter), or
+// is handled by the caller (Escape ends the edit).
+struct EditCommand {
+  int key;
+  bool shifted;
+  void (EditSession::*step)();
+};
+
+// The command of a key, nullptr when it has none. A key with a Shift entry
+// tells Shift apart; any other key means the same with Shift.
+const EditCommand* FindEditCommand(int key, bool shifted);
 
 }  // namespace ombi

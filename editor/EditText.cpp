@@ -1,4 +1,4 @@
-// The text-entry widget's run: the page shown, a key name read and handled,
+// The text-entry widget's run: the page shown, a key read and handled,
 // until Escape.
 #include <algorithm>
 
@@ -10,54 +10,61 @@
 namespace ombi {
 namespace {
 
-struct Command {
-  std::string_view name;
-  void (EditSession::*step)();
-};
-
-constexpr Command kCommands[] = {
-    {"$BS", &EditSession::Backspace},
-    {"$Del", &EditSession::Delete},
-    {"$Shift-Del", &EditSession::Cut},
-    {"$Shift-Ins", &EditSession::Paste},
-    {"$Ins", &EditSession::ToggleInsert},
-    {"$CR", &EditSession::NewParagraph},
-    {"$G", &EditSession::Left},
-    {"$D", &EditSession::Right},
-    {"$H", &EditSession::Up},
-    {"$B", &EditSession::Down},
-    {"$Home", &EditSession::LineStart},
-    {"$END", &EditSession::LineEndKey},
-    {"$PgUp", &EditSession::PageUp},
-    {"$PgDn", &EditSession::PageDown},
-    {"$Ctrl-Home", &EditSession::TextStart},
-    {"$Ctrl-PgUp", &EditSession::TextStart},
-    {"$Ctrl-END", &EditSession::TextEnd},
-    {"$Ctrl-PgDn", &EditSession::TextEnd},
-    {"$Ctrl-g", &EditSession::WordLeft},
-    {"$Ctrl-d", &EditSession::WordRight},
-    {"$HT", &EditSession::TabRight},
-    {"$Shift-Tab", &EditSession::TabLeft},
-    {"$F2", &EditSession::Review},
+constexpr EditCommand kCommands[] = {
+    {key::kEsc, false, nullptr},  // ends the edit
+    {key::kBackspace, false, &EditSession::Backspace},
+    {key::kDel, false, &EditSession::Delete},
+    {key::kDel, true, &EditSession::Cut},
+    {key::kIns, true, &EditSession::Paste},
+    {key::kIns, false, &EditSession::ToggleInsert},
+    {key::kEnter, false, &EditSession::NewParagraph},
+    {key::kEnter, true, nullptr},  // Shift-Enter does nothing
+    {key::kLeft, false, &EditSession::Left},
+    {key::kRight, false, &EditSession::Right},
+    {key::kUp, false, &EditSession::Up},
+    {key::kDown, false, &EditSession::Down},
+    {key::kHome, false, &EditSession::LineStart},
+    {key::kEnd, false, &EditSession::LineEndKey},
+    {key::kPgUp, false, &EditSession::PageUp},
+    {key::kPgDn, false, &EditSession::PageDown},
+    {key::kCtrlHome, false, &EditSession::TextStart},
+    {key::kCtrlPgUp, false, &EditSession::TextStart},
+    {key::kCtrlEnd, false, &EditSession::TextEnd},
+    {key::kCtrlPgDn, false, &EditSession::TextEnd},
+    {key::kCtrlLeft, false, &EditSession::WordLeft},
+    {key::kCtrlRight, false, &EditSession::WordRight},
+    {key::kTab, false, &EditSession::TabRight},
+    {key::kShiftTab, false, &EditSession::TabLeft},
+    {key::kF2, false, &EditSession::Review},
 };
 
 }  // namespace
 
-void EditSession::Handle(const std::string& name, const AreaCell& cell) {
-  if (name.size() == 1) {  // a character ("$" among them)
-    Type(name[0]);
-    return;
+const EditCommand* FindEditCommand(int key, bool shifted) {
+  const EditCommand* plain = nullptr;
+  for (const EditCommand& c : kCommands) {
+    if (c.key != key) continue;
+    if (c.shifted == shifted) return &c;
+    if (!c.shifted) plain = &c;
   }
-  if (name == "$MOUSE") {
-    Mouse(cell);
-    return;
-  }
-  for (const Command& c : kCommands)
-    if (c.name == name) {
-      (this->*c.step)();
+  return shifted ? plain : nullptr;
+}
+
+void EditSession::Handle(const EditKey& k) {
+  switch (k.kind) {
+    case EditKey::Kind::Character:
+      Type(k.ch);
       return;
-    }
-  // Any other name ("$Shift-CR") does nothing.
+    case EditKey::Kind::Click:
+      Mouse(k.cell);
+      return;
+    case EditKey::Kind::Command:
+      if (const EditCommand* c = FindEditCommand(k.key, k.shifted); c && c->step)
+        (this->*c->step)();
+      return;
+    case EditKey::Kind::None:
+      return;
+  }
 }
 
 void EditText(EditorContext& ctx, const EditArea& area, std::string_view accepted, int capacity,
@@ -74,10 +81,9 @@ void EditText(EditorContext& ctx, const EditArea& area, std::string_view accepte
   s.Relayout();
   for (;;) {
     s.ShowPage();
-    AreaCell cell;
-    const std::string name = ReadKeyName(ctx, area, s.accepted, kEditTextCommands, s.insert, cell);
-    if (name == "$ESC") break;
-    s.Handle(name, cell);
+    const EditKey k = ReadEditKey(ctx, area, s.accepted, s.insert);
+    if (k.kind == EditKey::Kind::Command && k.key == key::kEsc) break;
+    s.Handle(k);
   }
   text.resize(text.size() - 2);
   text += kParagraphMark;

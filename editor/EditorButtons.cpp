@@ -16,14 +16,14 @@ void DefineEditorButtons(ScreenUse use) {
       {.slot = editbutton::kExercisesDown,
        .place = InMenuBar(65),
        .label = "Exercices",
-       .hotKey = ExtendedKey(scan::kDown)},
-      {.slot = editbutton::kEscape, .place = InMenuBar(5), .label = "Fin", .hotKey = 27},  // Esc
+       .hotKey = key::kDown},
+      {.slot = editbutton::kEscape, .place = InMenuBar(5), .label = "Fin", .hotKey = key::kEsc},
       {.slot = editbutton::kAdd, .place = InMenuBar(5), .label = "Ajouter", .hotKey = 'A'},
       {.slot = editbutton::kModify, .place = InMenuBar(20), .label = "Modifier", .hotKey = 'M'},
       {.slot = editbutton::kMove, .place = InMenuBar(35), .label = Cp("Déplacer"), .hotKey = 'D'},
       {.slot = editbutton::kDelete, .place = InMenuBar(50), .label = "Supprimer", .hotKey = 'S'},
       {.slot = editbutton::kView, .place = InMenuBar(65), .label = "Voir", .hotKey = 'V'},
-      {.slot = editbutton::kEnter, .place = InMenuBar(65), .label = " [ENTREE]", .hotKey = '\r'},
+      {.slot = editbutton::kEnter, .place = InMenuBar(65), .label = " [ENTREE]", .hotKey = key::kEnter},
       // The list area: a click anywhere on the list chooses it.
       {.slot = editbutton::kListArea, .place = {.left = 3, .top = 3, .width = 75, .height = 19}},
       // Ctrl+R alone, without a button on the screen.

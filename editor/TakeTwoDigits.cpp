@@ -23,16 +23,16 @@ bool TwoDigitsKey(TwoDigits& f, int key) {
     return true;
   }
   switch (key) {
-    case 8:  // Backspace
+    case key::kBackspace:
       if (f.pos == 2) {
         f.text = std::string(1, f.text[1]) + ' ';
         f.pos = 1;
       }
       return true;
-    case ExtendedKey(scan::kLeft):
+    case key::kLeft:
       f.pos = 1;
       return true;
-    case ExtendedKey(scan::kRight):
+    case key::kRight:
       f.pos = 2;
       return true;
     default:
@@ -71,11 +71,11 @@ TwoDigitsEnd TakeTwoDigits(Context& ctx, int& number, InputEvent* click) {
       end = TwoDigitsEnd::Clicked;
       break;
     }
-    if (e.key == 27) {
+    if (e.key == key::kEsc) {
       end = TwoDigitsEnd::Cancelled;
       break;
     }
-    if (e.key == '\r') {
+    if (e.key == key::kEnter) {
       if (number >= 0) break;
       continue;
     }

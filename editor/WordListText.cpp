@@ -2,7 +2,7 @@
 
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {

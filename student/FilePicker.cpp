@@ -102,39 +102,39 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
     int target = selected;
     if (e.IsKey()) {
       switch (e.key) {
-        case 13:
+        case key::kEnter:
           name = names[selected - 1];
           return;
-        case 27:
+        case key::kEsc:
           return;
-        case ExtendedKey(scan::kDown):
+        case key::kDown:
           target = selected + 1;
           break;
-        case ExtendedKey(scan::kUp):
+        case key::kUp:
           target = selected - 1;
           break;
-        case ExtendedKey(scan::kRight):
+        case key::kRight:
           target = selected + kPickerRows;
           break;
-        case ExtendedKey(scan::kLeft):
+        case key::kLeft:
           target = selected - kPickerRows;
           break;
-        case ExtendedKey(scan::kPgDn):
+        case key::kPgDn:
           target = selected + kPickerPage;
           break;
-        case ExtendedKey(scan::kPgUp):
+        case key::kPgUp:
           target = selected - kPickerPage;
           break;
-        case ExtendedKey(scan::kHome):
+        case key::kHome:
           target = PageFirst(selected);
           break;
-        case ExtendedKey(scan::kEnd):
+        case key::kEnd:
           target = PageFirst(selected) + kPickerPage - 1;
           break;
-        case ExtendedKey(scan::kCtrlHome):
+        case key::kCtrlHome:
           target = 1;
           break;
-        case ExtendedKey(scan::kCtrlEnd):
+        case key::kCtrlEnd:
           target = count;
           break;
         default:

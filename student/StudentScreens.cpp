@@ -147,26 +147,26 @@ void SelectExercise(Context& ctx, int& n) {
       enter = m == n;
     } else {
       switch (e.key) {
-        case ExtendedKey(scan::kDown):
+        case key::kDown:
           m = n + 1;
           break;
-        case ExtendedKey(scan::kUp):
+        case key::kUp:
           m = n - 1;
           break;
-        case ExtendedKey(scan::kPgDn):
-        case ExtendedKey(scan::kEnd):
-        case ExtendedKey(scan::kCtrlEnd):
+        case key::kPgDn:
+        case key::kEnd:
+        case key::kCtrlEnd:
           m = count;
           break;
-        case ExtendedKey(scan::kPgUp):
-        case ExtendedKey(scan::kHome):
-        case ExtendedKey(scan::kCtrlHome):
+        case key::kPgUp:
+        case key::kHome:
+        case key::kCtrlHome:
           m = 1;
           break;
-        case '\r':
+        case key::kEnter:
           enter = true;
           break;
-        case 27:
+        case key::kEsc:
           escape = true;
           break;
         default:

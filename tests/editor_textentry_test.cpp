@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "editor/DisplayLines.h"
+#include "editor/EditKey.h"
+#include "editor/EditSession.h"
 #include "editor/EditorContext.h"
-#include "editor/ReadKeyName.h"
 #include "editor/TextEntry.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
@@ -434,54 +435,70 @@ TEST(TakeTextLine, SetTextAppendsOrReplaces) {
   });
 }
 
-TEST(ReadKeyName, NamesOfKeys) {
+// What each key means to the text entry, and the command it runs there.
+TEST(EditKey, WhatKeysMean) {
+  using Step = void (EditSession::*)();
+  auto ch = [](char c) { return EditKey{.kind = EditKey::Kind::Character, .ch = c}; };
+  auto cmd = [](int key, bool shifted = false) {
+    return EditKey{.kind = EditKey::Kind::Command, .key = key, .shifted = shifted};
+  };
+  const EditKey none;
   struct Case {
     const char* name;
     int key;
     uint8_t shift;
-    std::string want;
+    EditKey want;
+    bool taken = false;  // a command of the text entry
+    Step step = nullptr;
     std::string accepted = DefaultAcceptedCharacters();
-    std::string_view commands = kEditTextCommands;
   };
   const Case cases[] = {
-      {"a letter", 'a', 0, "a"},
-      {"é is in the default set", 130, 0, "\x82"},
-      {"~ is not", '~', 0, ""},
-      {"the dollar sign is a character", '$', 0, "$"},
-      {"a letter not accepted", 'a', 0, "", "bc"},
-      {"Enter", 13, 0, "$CR"},
-      {"Shift-Enter", 13, kLeftShift, "$Shift-CR"},
-      {"Escape", 27, 0, "$ESC"},
-      {"Backspace", 8, 0, "$BS"},
-      {"Tab", 9, 0, "$HT"},
-      {"Ctrl-A is not a command", 1, 0, ""},
-      {"the blank is a character", ' ', 0, " "},
-      {"the blank as a command", ' ', 0, "$SP", "", "$SP$CR$"},
-      {"Ins", ExtendedKey(scan::kIns), 0, "$Ins"},
-      {"Shift-Ins", ExtendedKey(scan::kIns), kRightShift, "$Shift-Ins"},
-      {"Shift-Del", ExtendedKey(scan::kDel), kLeftShift, "$Shift-Del"},
-      {"Shift with another key changes nothing", ExtendedKey(scan::kHome), kLeftShift, "$Home"},
-      {"Up is H", ExtendedKey(scan::kUp), 0, "$H"},
-      {"Left is G", ExtendedKey(scan::kLeft), 0, "$G"},
-      {"Ctrl-Left", ExtendedKey(scan::kCtrlLeft), 0, "$Ctrl-g"},
-      {"Ctrl-End", ExtendedKey(scan::kCtrlEnd), 0, "$Ctrl-END"},
-      {"Shift-Tab", ExtendedKey(scan::kShiftTab), 0, "$Shift-Tab"},
-      {"F2 is a command", ExtendedKey(scan::kF2), 0, "$F2"},
-      {"F1 is not", ExtendedKey(scan::kF1), 0, ""},
-      {"an unnamed scan code", ExtendedKey(150), 0, ""},
-      {"Alt-E types é", ExtendedKey(18), 0, "\x82"},
-      {"Alt-E without é accepted", ExtendedKey(18), 0, "", "abc"},
-      {"Alt-5 types «", ExtendedKey(124), 0, "\xae"},
-      {"Alt-minus types »", ExtendedKey(130), 0, "\xaf"},
-      {"Alt-Q is no command here", ExtendedKey(16), 0, ""},
+      {"a letter", 'a', 0, ch('a')},
+      {"é is in the default set", 130, 0, ch('\x82')},
+      {"~ is not", '~', 0, none},
+      {"the dollar sign is a character", '$', 0, ch('$')},
+      {"a letter not accepted", 'a', 0, none, false, nullptr, "bc"},
+      {"Enter", 13, 0, cmd(key::kEnter), true, &EditSession::NewParagraph},
+      {"Shift-Enter is taken and does nothing", 13, kLeftShift, cmd(key::kEnter, true), true},
+      {"Escape ends the edit", 27, 0, cmd(key::kEsc), true},
+      {"Backspace", 8, 0, cmd(key::kBackspace), true, &EditSession::Backspace},
+      {"Tab", 9, 0, cmd(key::kTab), true, &EditSession::TabRight},
+      {"Ctrl-A is not a command", 1, 0, cmd(1)},
+      {"the blank is a character", ' ', 0, ch(' ')},
+      {"Ins", key::kIns, 0, cmd(key::kIns), true, &EditSession::ToggleInsert},
+      {"Shift-Ins", key::kIns, kRightShift, cmd(key::kIns, true), true, &EditSession::Paste},
+      {"Del", key::kDel, 0, cmd(key::kDel), true, &EditSession::Delete},
+      {"Shift-Del", key::kDel, kLeftShift, cmd(key::kDel, true), true, &EditSession::Cut},
+      {"Shift with another key changes nothing", key::kHome, kLeftShift, cmd(key::kHome, true),
+       true, &EditSession::LineStart},
+      {"Up", key::kUp, 0, cmd(key::kUp), true, &EditSession::Up},
+      {"Left", key::kLeft, 0, cmd(key::kLeft), true, &EditSession::Left},
+      {"Ctrl-Left", key::kCtrlLeft, 0, cmd(key::kCtrlLeft), true, &EditSession::WordLeft},
+      {"Ctrl-End", key::kCtrlEnd, 0, cmd(key::kCtrlEnd), true, &EditSession::TextEnd},
+      {"Shift-Tab", key::kShiftTab, 0, cmd(key::kShiftTab), true, &EditSession::TabLeft},
+      {"F2 is a command", key::kF2, 0, cmd(key::kF2), true, &EditSession::Review},
+      {"F1 is not", key::kF1, 0, cmd(key::kF1)},
+      {"an unnamed scan code", ExtendedKey(150), 0, cmd(ExtendedKey(150))},
+      {"Alt-E types é", ExtendedKey(18), 0, ch('\x82')},
+      {"Alt-E without é accepted", ExtendedKey(18), 0, none, false, nullptr, "abc"},
+      {"Alt-5 types «", ExtendedKey(124), 0, ch('\xae')},
+      {"Alt-minus types »", ExtendedKey(130), 0, ch('\xaf')},
+      {"Alt-Q is no command here", ExtendedKey(16), 0, cmd(ExtendedKey(16))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(KeyName(c.key, c.shift, c.accepted, c.commands), c.want);
+    EXPECT_EQ(EditKeyOf(c.key, c.shift, c.accepted), c.want);
+    const EditCommand* found = c.want.kind == EditKey::Kind::Command
+                                   ? FindEditCommand(c.want.key, c.want.shifted)
+                                   : nullptr;
+    EXPECT_EQ(found != nullptr, c.taken);
+    if (found) {
+      EXPECT_TRUE(found->step == c.step);
+    }
   }
 }
 
-TEST(ReadKeyName, TheDefaultSetOfCharacters) {
+TEST(EditKey, TheDefaultSetOfCharacters) {
   const std::string& set = DefaultAcceptedCharacters();
   for (const char* s : {"z", "Z", "0", "ç", "ñ", "«", "}", "%", "@", "£", "µ", "²", "³", "°"})
     EXPECT_NE(set.find(Cp(s)), std::string::npos) << s;

@@ -56,5 +56,23 @@ TEST(MouseTmux, APressAndReleaseSentTogetherClickTheTitlesButton) {
   EXPECT_FALSE(Shows(tmux, "[ENTREE]")) << tmux.Capture();
 }
 
+// Enter and a name typed while the button is held are kept for after the
+// release: the title gives way and the name reaches its field.
+TEST(MouseTmux, KeysTypedWhileAButtonIsHeldArriveAfterTheRelease) {
+  NEED_TMUX();
+  Tmux tmux(302);
+  tmux.Line("cd " + Quote(tmux.Dir()) + " && " + Quote(kStudent) + "; echo rc=$?");
+  tmux.WaitFor("[ENTREE]");
+  ASSERT_TRUE(tmux.WaitForFlag("mouse_sgr_flag", "1"));
+  tmux.Run("send-keys -t t -H" + Hex("\x1b[<0;40;10M"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  tmux.Run("send-keys -t t -H" + Hex("\rmarie"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(Shows(tmux, "[ENTREE]")) << tmux.Capture();  // held: nothing yet
+  tmux.Run("send-keys -t t -H" + Hex("\x1b[<0;40;10m"));
+  const std::string after = tmux.WaitFor("Eleve : marie");
+  EXPECT_NE(after.find("Eleve : marie"), std::string::npos) << after;
+}
+
 }  // namespace
 }  // namespace ombi

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "shared/platform/Cp850.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {

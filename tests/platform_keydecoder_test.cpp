@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shared/platform/KeyCodes.h"
 #include "shared/platform/KeyDecoder.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {
@@ -137,6 +138,31 @@ TEST(KeyDecoder, Table) {
     KeyDecoder d;
     EXPECT_EQ(Keys(d, c.in), c.want) << c.name;
   }
+}
+
+// The final letters that CSI and SS3 share give the same keys after either,
+// with a modifier too (Ctrl turns Left and Home into their own codes).
+TEST(KeyDecoder, CsiAndSs3ShareTheirFinalLetters) {
+  const struct {
+    char final;
+    int plain, withCtrl;
+  } cases[] = {
+      {'A', 72, 72},  {'B', 80, 80}, {'C', 77, 116}, {'D', 75, 115}, {'H', 71, 119},
+      {'F', 79, 117}, {'P', 59, 94}, {'Q', 60, 95},  {'R', 61, 96},  {'S', 62, 97},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.final);
+    const std::string f(1, c.final);
+    for (const std::string& intro : {std::string("\x1b["), std::string("\x1bO")}) {
+      KeyDecoder d;
+      EXPECT_EQ(Keys(d, intro + f), Ext(c.plain)) << intro.substr(1);
+    }
+    KeyDecoder csi, ss3;
+    EXPECT_EQ(Keys(csi, "\x1b[1;5" + f), Ext(c.withCtrl));
+    EXPECT_EQ(Keys(ss3, "\x1bO5" + f), Ext(c.withCtrl));
+  }
+  KeyDecoder d;
+  EXPECT_EQ(Keys(d, "\x1b[E\x1bOEz"), "z");  // a letter outside the table is no key
 }
 
 TEST(KeyDecoder, ByteByByteGivesTheSameKeys) {

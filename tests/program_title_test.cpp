@@ -79,6 +79,16 @@ TEST_F(TitleScreens, AClickOnTheEnterButtonContinues) {
   }
 }
 
+// Keys typed while a button is held wait for the release, then reach their
+// prompts in order: Enter leaves the title, the name goes into the field.
+TEST_F(TitleScreens, KeysTypedWhileAButtonIsHeldArriveAfterTheRelease) {
+  ScriptedPlatform p(Script().Press(10, 10).Key("Enter").Type("marie").Release());
+  p.Run(RunStudentProgram);
+  EXPECT_TRUE(p.ScriptUsedUp());
+  EXPECT_FALSE(p.Current().Contains("[ENTREE]"));
+  EXPECT_TRUE(p.Current().Contains("Eleve : marie")) << p.Current().Screen();
+}
+
 TEST_F(TitleScreens, UsageScreenForAWrongArgument) {
   for (const auto& c : kTitles) {
     SCOPED_TRACE(c.name);

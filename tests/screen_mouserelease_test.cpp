@@ -4,6 +4,7 @@
 
 #include "shared/answer/TakeAnswer.h"
 #include "shared/screen/Mouse.h"
+#include "shared/screen/WaitEvent.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {
@@ -12,7 +13,8 @@ namespace {
 using support::RunScene;
 
 // A key typed while a mouse button is held: the wait for the release sleeps
-// until the release, and the key is still there afterwards.
+// until the release, and the key is still there afterwards, kept for the
+// next prompt even when that prompt drops the keys typed while it was busy.
 TEST(MouseRelease, AKeyTypedWhileTheButtonIsHeldDoesNotEndTheWait) {
   long releasedAt = -1;
   bool keyLeft = false;
@@ -22,7 +24,8 @@ TEST(MouseRelease, AKeyTypedWhileTheButtonIsHeldDoesNotEndTheWait) {
     p.WaitInput(-1);  // the k
     WaitMouseReleased(ctx);
     releasedAt = p.ElapsedMs();
-    keyLeft = p.KeyWaiting() && p.ReadKey() == 'k';
+    DropWaitingKeys(ctx);
+    keyLeft = KeyWaiting(ctx) && TakeWaitingKey(ctx) == 'k';
   });
   EXPECT_EQ(code, 0) << p.Report();
   EXPECT_GE(releasedAt, 1000);
@@ -36,8 +39,8 @@ TEST(MouseRelease, AClickInAFieldWithAKeyTypedMeanwhileEndsNormally) {
   const int code = RunScene(
       p, {}, [&](Context& ctx) { TakeAnswer(ctx, {.col = 1, .row = 5, .maxLength = 20}, answer); });
   EXPECT_EQ(code, 0) << p.Report();
-  // The x came while the field was busy with the click: dropped.
-  EXPECT_EQ(answer, "abYcdef");
+  // The x typed while the button was held comes after the click, in order.
+  EXPECT_EQ(answer, "abxYcdef");
 }
 
 // The headless platform stops a loop of waits that end at once on a key that

@@ -18,7 +18,7 @@ bool NextEvent(AnswerField& f, int& key) {
   if (f.pendingEnter) {
     f.pendingEnter = false;
     f.fromMouse = false;
-    key = 13;
+    key = key::kEnter;
     return true;
   }
   ctx.answer.clickButtons = 0;
@@ -96,15 +96,15 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
       }
     }
     switch (key) {
-      case 27:
+      case key::kEsc:
         f.done = true;
         a.escaped = true;
         break;
-      case 13:
+      case key::kEnter:
         f.done = true;
         if (kind != HelpKind::kLetterAndEnd) a.confirmed = true;
         break;
-      case 8:
+      case key::kBackspace:
         f.Backspace();
         break;
       default:

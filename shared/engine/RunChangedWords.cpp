@@ -13,6 +13,7 @@
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MessageField.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/KeyPause.h"
 #include "shared/screen/Mouse.h"
@@ -175,7 +176,7 @@ int NameWords(Context& ctx, std::string answer, bool clicked) {
 void WaitForEnter(Context& ctx) {
   for (;;) {
     const InputEvent e = WaitEvent(ctx, {.clicks = false});
-    if (e.key == '\r') return;
+    if (e.key == key::kEnter) return;
   }
 }
 

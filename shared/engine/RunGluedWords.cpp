@@ -24,7 +24,6 @@ namespace ombi {
 namespace {
 
 constexpr int kLetterMs = 40;
-constexpr int kEsc = 27;
 
 // Both instructions end with the same words at the same place.
 std::string Instruction(bool mouse) {
@@ -41,7 +40,7 @@ void TypeOut(Context& ctx, const std::string& glued) {
     if (fast) continue;
     UpdateClock(ctx, false, kClockKeep);
     const int key = TakeWaitingKey(ctx);
-    if (key == kEsc)
+    if (key == key::kEsc)
       fast = true;
     else if (key == kNoKey)
       PauseLettingKeysIn(ctx, kLetterMs);

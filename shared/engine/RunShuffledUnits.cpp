@@ -261,19 +261,19 @@ int PickUnit(Context& ctx, UnitBoard& board, int& pos, int selected, bool insert
       if (p > n && !insertion) continue;
       pos = p;
       chosen = true;
-    } else if (e.key == ExtendedKey(scan::kUp) || e.key == ExtendedKey(scan::kLeft)) {
+    } else if (e.key == key::kUp || e.key == key::kLeft) {
       pos = pos <= 1 ? n : pos - 1;
-    } else if (e.key == ExtendedKey(scan::kDown) || e.key == ExtendedKey(scan::kRight)) {
+    } else if (e.key == key::kDown || e.key == key::kRight) {
       pos = pos >= n ? 1 : pos + 1;
     } else if (e.key == ' ') {
       chosen = true;
-    } else if (e.key == 13) {
+    } else if (e.key == key::kEnter) {
       a.confirmed = true;
       return pos;
-    } else if (e.key == 27) {
+    } else if (e.key == key::kEsc) {
       a.escaped = true;
       return pos;
-    } else if (e.key == ExtendedKey(scan::kF1)) {
+    } else if (e.key == key::kF1) {
       a.helpUsed = true;
       return pos;
     }

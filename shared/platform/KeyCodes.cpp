@@ -1,51 +1,82 @@
 #include "shared/platform/KeyCodes.h"
 
-#include <array>
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <vector>
 
 #include "shared/platform/Platform.h"
 
 namespace ombi {
 namespace {
 
-constexpr int kLastNamedScan = 140;
+struct KeyNameEntry {
+  int key;
+  uint8_t shift;
+  std::string_view name;
+};
 
-// Extended keys by scan code; unnamed codes stay empty and read as "0".
-constexpr std::array<std::string_view, kLastNamedScan + 1> ScanNames() {
-  std::array<std::string_view, kLastNamedScan + 1> t{};
-  auto row = [&t](int first, std::initializer_list<std::string_view> names) {
-    for (std::string_view n : names) t[first++] = n;
-  };
-  row(15, {"Shift-Tab", "Alt-Q", "Alt-W", "Alt-E", "Alt-R", "Alt-T", "Alt-Y", "Alt-U", "Alt-I",
-           "Alt-O", "Alt-P"});
-  row(30, {"Alt-A", "Alt-S", "Alt-D", "Alt-F", "Alt-G", "Alt-H", "Alt-J", "Alt-K", "Alt-L"});
-  row(44, {"Alt-Z", "Alt-X", "Alt-C", "Alt-V", "Alt-B", "Alt-N", "Alt-M"});
-  row(59, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"});
-  row(71, {"Home", "H", "PgUp"});
-  row(75, {"G"});
-  row(77, {"D"});
-  row(79, {"END", "B", "PgDn", "Ins", "Del"});
-  row(84, {"Shift-F1", "Shift-F2", "Shift-F3", "Shift-F4", "Shift-F5", "Shift-F6", "Shift-F7",
-           "Shift-F8", "Shift-F9", "Shift-F10"});
-  row(94, {"Ctrl-F1", "Ctrl-F2", "Ctrl-F3", "Ctrl-F4", "Ctrl-F5", "Ctrl-F6", "Ctrl-F7", "Ctrl-F8",
-           "Ctrl-F9", "Ctrl-F10"});
-  row(104, {"Alt-F1", "Alt-F2", "Alt-F3", "Alt-F4", "Alt-F5", "Alt-F6", "Alt-F7", "Alt-F8",
-            "Alt-F9", "Alt-F10"});
-  row(114, {"Ctrl-PrtSc", "Ctrl-g", "Ctrl-d", "Ctrl-END", "Ctrl-PgDn", "Ctrl-Home"});
-  row(120, {"Alt-1", "Alt-2", "Alt-3", "Alt-4", "Alt-5", "Alt-6", "Alt-7", "Alt-8", "Alt-9",
-            "Alt-0", "Alt--", "Alt-="});
-  row(132, {"Ctrl-PgUp", "F11", "F12", "Shift-F11", "Shift-F12", "Ctrl-F11", "Ctrl-F12", "Alt-F11",
-            "Alt-F12"});
-  return t;
+// Every named key, the plain name of a key before its other names.
+const std::vector<KeyNameEntry>& KeyNames() {
+  static const std::vector<KeyNameEntry> kTable = [] {
+    std::vector<KeyNameEntry> t = {
+        {key::kBackspace, 0, "Backspace"}, {key::kTab, 0, "Tab"},
+        {key::kEnter, 0, "Enter"},         {key::kEsc, 0, "Esc"},
+        {key::kSpace, 0, "Space"},         {key::kEnter, kLeftShift, "Shift-Enter"},
+    };
+    auto row = [&t](int first, uint8_t shift, std::initializer_list<std::string_view> names) {
+      for (std::string_view n : names) t.push_back({first++, shift, n});
+    };
+    auto ext = [&row](uint8_t firstScan, uint8_t shift,
+                      std::initializer_list<std::string_view> names) {
+      row(ExtendedKey(firstScan), shift, names);
+    };
+    row(1, kCtrl,
+        {"Ctrl-A", "Ctrl-B", "Ctrl-C", "Ctrl-D", "Ctrl-E", "Ctrl-F", "Ctrl-G", "Ctrl-H", "Ctrl-I",
+         "Ctrl-J", "Ctrl-K", "Ctrl-L", "Ctrl-M", "Ctrl-N", "Ctrl-O", "Ctrl-P", "Ctrl-Q", "Ctrl-R",
+         "Ctrl-S", "Ctrl-T", "Ctrl-U", "Ctrl-V", "Ctrl-W", "Ctrl-X", "Ctrl-Y", "Ctrl-Z"});
+    ext(15, kLeftShift, {"Shift-Tab"});
+    ext(16, kAlt,
+        {"Alt-Q", "Alt-W", "Alt-E", "Alt-R", "Alt-T", "Alt-Y", "Alt-U", "Alt-I", "Alt-O", "Alt-P"});
+    ext(30, kAlt,
+        {"Alt-A", "Alt-S", "Alt-D", "Alt-F", "Alt-G", "Alt-H", "Alt-J", "Alt-K", "Alt-L"});
+    ext(44, kAlt, {"Alt-Z", "Alt-X", "Alt-C", "Alt-V", "Alt-B", "Alt-N", "Alt-M"});
+    ext(59, 0, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"});
+    ext(71, 0, {"Home", "Up", "PgUp"});
+    ext(75, 0, {"Left"});
+    ext(77, 0, {"Right"});
+    ext(79, 0, {"End", "Down", "PgDn", "Ins", "Del"});
+    ext(82, kLeftShift, {"Shift-Ins", "Shift-Del"});
+    ext(84, kLeftShift,
+        {"Shift-F1", "Shift-F2", "Shift-F3", "Shift-F4", "Shift-F5", "Shift-F6", "Shift-F7",
+         "Shift-F8", "Shift-F9", "Shift-F10"});
+    ext(94, kCtrl,
+        {"Ctrl-F1", "Ctrl-F2", "Ctrl-F3", "Ctrl-F4", "Ctrl-F5", "Ctrl-F6", "Ctrl-F7", "Ctrl-F8",
+         "Ctrl-F9", "Ctrl-F10"});
+    ext(104, kAlt,
+        {"Alt-F1", "Alt-F2", "Alt-F3", "Alt-F4", "Alt-F5", "Alt-F6", "Alt-F7", "Alt-F8", "Alt-F9",
+         "Alt-F10"});
+    ext(114, kCtrl,
+        {"Ctrl-PrtSc", "Ctrl-Left", "Ctrl-Right", "Ctrl-End", "Ctrl-PgDn", "Ctrl-Home"});
+    ext(120, kAlt,
+        {"Alt-1", "Alt-2", "Alt-3", "Alt-4", "Alt-5", "Alt-6", "Alt-7", "Alt-8", "Alt-9", "Alt-0",
+         "Alt-Minus", "Alt-Equals"});
+    ext(132, kCtrl, {"Ctrl-PgUp"});
+    ext(133, 0, {"F11", "F12"});
+    ext(135, kLeftShift, {"Shift-F11", "Shift-F12"});
+    ext(137, kCtrl, {"Ctrl-F11", "Ctrl-F12"});
+    ext(139, kAlt, {"Alt-F11", "Alt-F12"});
+    return t;
+  }();
+  return kTable;
 }
 
-constexpr auto kScanNames = ScanNames();
-
-constexpr std::string_view kControlNames[33] = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "TS",  "US",  "SP"};
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
 
 struct AltEntry {
   uint8_t scan;
@@ -72,6 +103,29 @@ int ReadKeyCode(Platform& platform) {
   return b == 0 ? ExtendedKey(platform.ReadKey()) : b;
 }
 
+std::string PcBytesOf(int key) {
+  if (IsExtended(key)) return std::string(1, '\0') + static_cast<char>(ScanCodeOf(key));
+  return std::string(1, static_cast<char>(key));
+}
+
+std::optional<NamedKey> KeyByName(std::string_view name) {
+  for (const KeyNameEntry& e : KeyNames())
+    if (SameName(e.name, name)) return NamedKey{e.key, e.shift};
+  return std::nullopt;
+}
+
+std::string_view NameOfKey(int key, uint8_t shift) {
+  // Either Shift key names the shifted key.
+  if (shift & kRightShift) shift = static_cast<uint8_t>((shift & ~kRightShift) | kLeftShift);
+  std::string_view first;
+  for (const KeyNameEntry& e : KeyNames()) {
+    if (e.key != key) continue;
+    if (e.shift == shift) return e.name;
+    if (first.empty()) first = e.name;
+  }
+  return first;
+}
+
 uint8_t AltLetterScan(char letter) {
   static constexpr uint8_t kScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
@@ -83,15 +137,6 @@ char AltLetter(uint8_t scanCode) {
   for (const AltEntry& e : kAltLetters)
     if (e.scan == scanCode) return static_cast<char>(e.letter);
   return 0;
-}
-
-std::string_view ScanCodeName(uint8_t scanCode) {
-  if (scanCode > kLastNamedScan || kScanNames[scanCode].empty()) return "0";
-  return kScanNames[scanCode];
-}
-
-std::string_view ControlCodeName(uint8_t code) {
-  return code <= 32 ? kControlNames[code] : std::string_view();
 }
 
 }  // namespace ombi

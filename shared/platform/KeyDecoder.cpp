@@ -3,7 +3,8 @@
 #include <cctype>
 #include <charconv>
 
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 namespace {
@@ -74,6 +75,25 @@ uint8_t ModifiedScan(uint8_t scan, uint8_t shift) {
   }
 }
 
+// The keys that CSI and SS3 both end with one letter: the arrows, Home, End
+// and F1 to F4.
+struct FinalKey {
+  char final;
+  uint8_t scan;
+};
+constexpr FinalKey kFinalKeys[] = {
+    {'A', scan::kUp},   {'B', scan::kDown}, {'C', scan::kRight}, {'D', scan::kLeft},
+    {'H', scan::kHome}, {'F', scan::kEnd},  {'P', scan::kF1},    {'Q', scan::kF2},
+    {'R', scan::kF3},   {'S', scan::kF4},
+};
+
+// The scan code of a final letter in kFinalKeys, 0 for any other.
+uint8_t ScanOfFinal(char final) {
+  for (const FinalKey& k : kFinalKeys)
+    if (k.final == final) return k.scan;
+  return 0;
+}
+
 // Numeric parameters separated by ';' (a ':' sub-parameter is ignored); an
 // empty one is 0.
 std::vector<int> Params(std::string_view s) {
@@ -105,18 +125,19 @@ int AltScan(unsigned char c) {
 // A key given by its character code with modifiers (the "CSI code;mod u" and
 // "CSI 27;mod;code ~" forms); false when it means nothing here.
 bool CodedKey(int code, uint8_t shift, std::vector<DecodedInput>& out) {
+  // The terminal's codes of these keys are the PC's.
   switch (code) {
-    case 13:
+    case key::kEnter:
       out.push_back(Key("\r", shift));
       return true;
-    case 9:
+    case key::kTab:
       out.push_back(shift & kLeftShift ? Ext(scan::kShiftTab, shift) : Key("\t", shift));
       return true;
-    case 27:
+    case key::kEsc:
       out.push_back(Key("\x1b", shift));
       return true;
-    case 8:
-    case 127:
+    case key::kBackspace:
+    case 127:  // what most terminals send for Backspace
       out.push_back(Key("\b", shift));
       return true;
     default:
@@ -269,24 +290,8 @@ void KeyDecoder::CsiKey(std::string_view params, char final, std::vector<Decoded
   const std::vector<int> p = Params(params);
   const uint8_t shift = ShiftOfModifier(p.size() >= 2 ? p[1] : 0);
   auto ext = [&](uint8_t scan) { out.push_back(Ext(ModifiedScan(scan, shift), shift)); };
+  if (const uint8_t s = ScanOfFinal(final)) return ext(s);
   switch (final) {
-    case 'A':
-      return ext(scan::kUp);
-    case 'B':
-      return ext(scan::kDown);
-    case 'C':
-      return ext(scan::kRight);
-    case 'D':
-      return ext(scan::kLeft);
-    case 'H':
-      return ext(scan::kHome);
-    case 'F':
-      return ext(scan::kEnd);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return ext(static_cast<uint8_t>(scan::kF1 + (final - 'P')));
     case 'Z':
       out.push_back(Ext(scan::kShiftTab, static_cast<uint8_t>(shift | kLeftShift)));
       return;
@@ -388,32 +393,11 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::vector<DecodedInput>& out) {
   std::from_chars(pending_.data() + 2, pending_.data() + i, m);
   const uint8_t shift = ShiftOfModifier(m);
   Consume(i + 1);
-  int key = -1;
+  if (const uint8_t s = ScanOfFinal(static_cast<char>(f))) {
+    out.push_back(Ext(ModifiedScan(s, shift), shift));
+    return Step::Done;
+  }
   switch (f) {
-    case 'A':
-      key = scan::kUp;
-      break;
-    case 'B':
-      key = scan::kDown;
-      break;
-    case 'C':
-      key = scan::kRight;
-      break;
-    case 'D':
-      key = scan::kLeft;
-      break;
-    case 'H':
-      key = scan::kHome;
-      break;
-    case 'F':
-      key = scan::kEnd;
-      break;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      key = scan::kF1 + (f - 'P');
-      break;
     case 'a':  // rxvt's Ctrl with the arrows
       out.push_back(Ext(scan::kUp, kCtrl));
       return Step::Done;
@@ -435,9 +419,7 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(std::vector<DecodedInput>& out) {
     default:
       break;
   }
-  if (key >= 0) {
-    out.push_back(Ext(ModifiedScan(static_cast<uint8_t>(key), shift), shift));
-  } else if (f >= 'j' && f <= 'y') {
+  if (f >= 'j' && f <= 'y') {
     // The keypad in application mode sends its keys' characters this way.
     static constexpr std::string_view kPad = "*+,-./0123456789";
     out.push_back(Key(std::string(1, kPad[f - 'j']), shift));

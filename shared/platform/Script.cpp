@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "shared/platform/Cp850.h"
-#include "shared/platform/KeyNames.h"
+#include "shared/platform/KeyCodes.h"
+#include "shared/platform/TypedChars.h"
 
 namespace ombi {
 
@@ -26,7 +27,7 @@ Script& Script::Type(std::string_view utf8) {
 Script& Script::Key(std::string_view name) {
   const auto k = KeyByName(name);
   if (!k) throw std::invalid_argument("unknown key name: " + std::string(name));
-  return Bytes(k->bytes, k->shift);
+  return Bytes(PcBytesOf(k->key), k->shift);
 }
 
 Script& Script::Bytes(std::string_view pcBytes, uint8_t shift) {

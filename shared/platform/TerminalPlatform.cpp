@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,95 +15,13 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
-#include <iterator>
+
+#include "shared/platform/KeyCodes.h"
 
 namespace ombi {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A signal handler can reach nothing but static storage, so what the handlers
-// share with the platform lives here: the bits of the signals seen, the
-// self-pipe that wakes a waiting poll(), and what a crash needs to give the
-// terminal back. Only one terminal platform handles signals at a time.
-// kInputNote is the terminal's own notice that input arrived (it needs no
-// pipe: a waiting poll() watches the terminal itself).
-constexpr unsigned kSigInt = 1, kSigTerm = 2, kSigHup = 4, kSigWinch = 8, kSigTstp = 16,
-                   kSigCont = 32, kInputNote = 64;
-// The signal of the input notice: one that every process ignores unless it
-// asks for it, since the terminal may send the first notice to the whole
-// foreground group before the notice is made the program's own.
-constexpr int kInputSignal = SIGURG;
-std::atomic<unsigned> gPending{0};
-int gPipe[2] = {-1, -1};
-
-struct FatalRestore {
-  volatile sig_atomic_t armed = 0;
-  int inFd = 0, outFd = 1;
-  termios saved{};
-};
-FatalRestore gFatal;
-
-// Mouse off, colours and cursor back, main screen back.
-constexpr char kRestoreSequence[] = "\x1b[?1006l\x1b[?1002l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
-
-constexpr int kRecordedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-
-unsigned BitOf(int sig) {
-  switch (sig) {
-    case SIGINT:
-      return kSigInt;
-    case SIGTERM:
-      return kSigTerm;
-    case SIGHUP:
-      return kSigHup;
-    case SIGWINCH:
-      return kSigWinch;
-    case SIGTSTP:
-      return kSigTstp;
-    case SIGCONT:
-      return kSigCont;
-    default:
-      return 0;
-  }
-}
-
-extern "C" void RecordSignal(int sig) {
-  const int saved = errno;
-  gPending.fetch_or(BitOf(sig));
-  if (gPipe[1] >= 0) {
-    const char c = 's';
-    [[maybe_unused]] ssize_t n = write(gPipe[1], &c, 1);
-  }
-  errno = saved;
-}
-
-extern "C" void NoteInput(int) { gPending.fetch_or(kInputNote); }
-
-extern "C" void FatalSignal(int sig) {
-  if (gFatal.armed) {
-    [[maybe_unused]] ssize_t n = write(gFatal.outFd, kRestoreSequence, sizeof kRestoreSequence - 1);
-    // Keys and mouse reports the program never read would reach the shell.
-    tcflush(gFatal.inFd, TCIFLUSH);
-    tcsetattr(gFatal.inFd, TCSANOW, &gFatal.saved);
-  }
-  // The handler was installed to reset itself: this raise ends the program
-  // the way the signal would have.
-  raise(sig);
-}
-
-struct SavedActions {
-  struct sigaction recorded[std::size(kRecordedSignals)];
-  struct sigaction fatal[std::size(kFatalSignals)];
-  struct sigaction input;
-};
-
-void DrainPipe() {
-  char buf[64];
-  while (read(gPipe[0], buf, sizeof buf) > 0) {
-  }
-}
 
 int MsSince(Clock::time_point t) {
   return static_cast<int>(
@@ -124,33 +41,7 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> args, TerminalOption
   Screen().SetBellHandler([this] { Bell(); });
   if (tcgetattr(opt_.inFd, &saved_) != 0) return;  // not a terminal: nothing to drive
 
-  if (opt_.handleSignals) {
-    if (pipe(gPipe) == 0) {
-      for (int fd : gPipe) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-      }
-    }
-    gPending.store(0);
-    gFatal.inFd = opt_.inFd;
-    gFatal.outFd = opt_.outFd;
-    gFatal.saved = saved_;
-    gFatal.armed = 1;
-    auto* saved = new SavedActions;
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = RecordSignal;
-    sa.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(kRecordedSignals); ++i)
-      sigaction(kRecordedSignals[i], &sa, &saved->recorded[i]);
-    sa.sa_handler = NoteInput;
-    sigaction(kInputSignal, &sa, &saved->input);
-    sa.sa_handler = FatalSignal;
-    sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &sa, &saved->fatal[i]);
-    savedActions_ = saved;
-  }
+  if (opt_.handleSignals) signals_.Install(opt_.inFd, opt_.outFd, saved_);
   OpenOwnInput();
   EnterTerminal();
 }
@@ -202,21 +93,7 @@ void TerminalPlatform::LeaveTerminal() {
 
 void TerminalPlatform::Restore() {
   LeaveTerminal();
-  if (savedActions_) {
-    gFatal.armed = 0;
-    auto* saved = static_cast<SavedActions*>(savedActions_);
-    for (size_t i = 0; i < std::size(kRecordedSignals); ++i)
-      sigaction(kRecordedSignals[i], &saved->recorded[i], nullptr);
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-      sigaction(kFatalSignals[i], &saved->fatal[i], nullptr);
-    sigaction(kInputSignal, &saved->input, nullptr);
-    delete saved;
-    savedActions_ = nullptr;
-    for (int& fd : gPipe) {
-      if (fd >= 0) close(fd);
-      fd = -1;
-    }
-  }
+  signals_.Uninstall();
   if (ownInput_ >= 0) close(ownInput_);
   ownInput_ = -1;
 }
@@ -228,7 +105,7 @@ void TerminalPlatform::OpenOwnInput() {
   char name[256];
   if (ttyname_r(opt_.inFd, name, sizeof name) != 0) return;
   ownInput_ = open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (ownInput_ >= 0 && savedActions_ && fcntl(ownInput_, F_SETSIG, kInputSignal) == 0)
+  if (ownInput_ >= 0 && signals_.Installed() && fcntl(ownInput_, F_SETSIG, kInputSignal) == 0)
     canNotify_ = true;
 }
 
@@ -241,7 +118,7 @@ void TerminalPlatform::SetInputNotices(bool on) {
   fcntl(ownInput_, F_SETFL, on ? flags | O_ASYNC : flags & ~O_ASYNC);
   if (on) {
     fcntl(ownInput_, F_SETOWN, getpid());
-    gPending.fetch_or(kInputNote);  // what came before is read at the first look
+    signals_.NoteInput();  // what came before is read at the first look
   }
   notified_ = on;
 }
@@ -273,22 +150,21 @@ void TerminalPlatform::Exit(int code) {
 // ---- signals
 
 void TerminalPlatform::HandleSignals() {
-  if (!savedActions_) return;
-  if ((gPending.load() & ~kInputNote) == 0) return;
+  if (!signals_.SignalsPending()) return;
   // The pipe is emptied by the waits, when their poll() finds it readable.
-  const unsigned bits = gPending.fetch_and(kInputNote) & ~kInputNote;
+  const unsigned bits = signals_.TakeSignals();
   if (!ending_) {
-    if (bits & kSigHup) HangUp(SIGHUP);
-    if (bits & kSigTerm) HangUp(SIGTERM);
-    if (bits & kSigInt) HangUp(SIGINT);
+    if (bits & signal_bit::kHup) HangUp(SIGHUP);
+    if (bits & signal_bit::kTerm) HangUp(SIGTERM);
+    if (bits & signal_bit::kInt) HangUp(SIGINT);
   }
-  if (bits & kSigTstp) Suspend();
-  if ((bits & kSigCont) && active_) {
+  if (bits & signal_bit::kTstp) Suspend();
+  if ((bits & signal_bit::kCont) && active_) {
     // Continued after a stop we did not see coming: the shell may have
     // changed the terminal's modes meanwhile.
     EnterTerminal();
   }
-  if (bits & kSigWinch) {
+  if (bits & signal_bit::kWinch) {
     QuerySize();
     Invalidate();
   }
@@ -297,19 +173,8 @@ void TerminalPlatform::HandleSignals() {
 void TerminalPlatform::Suspend() {
   if (!active_) return;
   LeaveTerminal();
-  struct sigaction dfl {
-  }, old{};
-  sigemptyset(&dfl.sa_mask);
-  dfl.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &dfl, &old);
-  sigset_t set, prev;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, &prev);
-  raise(SIGTSTP);  // stops here until the shell's fg
-  sigprocmask(SIG_SETMASK, &prev, nullptr);
-  sigaction(SIGTSTP, &old, nullptr);
-  gPending.fetch_and(~(kSigCont | kSigTstp));
+  TerminalSignals::StopHere();
+  signals_.Forget(signal_bit::kCont | signal_bit::kTstp);
   EnterTerminal();
   Flush();
 }
@@ -355,10 +220,8 @@ void TerminalPlatform::TakeDecoded(const std::vector<DecodedInput>& in) {
 void TerminalPlatform::ReadInput(bool readable) {
   if (!active_ || inputClosed_) return;
   bool look = readable || !notified_;
-  if (notified_ && (gPending.load() & kInputNote)) {
-    gPending.fetch_and(~kInputNote);  // a notice after this read asks for the next one
-    look = true;
-  }
+  // Taking the notice before the read makes a notice after it ask for the next one.
+  if (notified_ && signals_.TakeInputNote()) look = true;
   if (look && !ReadAvailable()) {
     // End of input or an error: the terminal is gone, and its mouse with it.
     inputClosed_ = true;
@@ -396,7 +259,7 @@ bool TerminalPlatform::ReadAvailable() {
 // Only a program that hears of resizes can wait for one; a gone terminal
 // will never grow again.
 bool TerminalPlatform::Held() const {
-  return tooSmall_ && savedActions_ && active_ && !inputClosed_;
+  return tooSmall_ && signals_.Installed() && active_ && !inputClosed_;
 }
 
 long TerminalPlatform::HeldMs() { return heldMs_ + (heldSince_ ? MsSince(*heldSince_) : 0); }
@@ -419,7 +282,7 @@ uint8_t TerminalPlatform::ReadKey() {
     // out of whatever waits for a key.
     if (inputClosed_ || !active_) {
       shift_ = 0;
-      return 27;
+      return key::kEsc;
     }
     WaitInput(-1);
   }
@@ -438,13 +301,13 @@ bool TerminalPlatform::PollOnce(int waitMs, bool withInput) {
     in = n;
     p[n++] = {ownInput_ >= 0 ? ownInput_ : opt_.inFd, POLLIN, 0};
   }
-  if (gPipe[0] >= 0 && savedActions_) {
+  if (signals_.WakeFd() >= 0) {
     sig = n;
-    p[n++] = {gPipe[0], POLLIN, 0};
+    p[n++] = {signals_.WakeFd(), POLLIN, 0};
   }
   ++counters_.waits;
   if (poll(p, static_cast<nfds_t>(n), waitMs) <= 0) return false;
-  if (sig >= 0 && p[sig].revents) DrainPipe();
+  if (sig >= 0 && p[sig].revents) signals_.DrainWake();
   return in >= 0 && p[in].revents != 0;
 }
 

@@ -16,6 +16,7 @@
 #include "shared/platform/KeyDecoder.h"
 #include "shared/platform/MouseLatch.h"
 #include "shared/platform/Platform.h"
+#include "shared/platform/TerminalSignals.h"
 
 namespace ombi {
 
@@ -102,7 +103,7 @@ class TerminalPlatform : public Platform {
   bool active_ = false;  // raw mode and alternate screen are on
   bool mouseOn_ = false;
   termios saved_{};
-  void* savedActions_ = nullptr;  // the signal actions to put back, when handling signals
+  TerminalSignals signals_;  // installed when the options ask for it
 
   // Input.
   KeyDecoder decoder_;

@@ -5,6 +5,7 @@
 #include "shared/platform/Platform.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/ScreenState.h"
+#include "shared/screen/WaitEvent.h"
 
 namespace ombi {
 namespace {
@@ -33,7 +34,7 @@ bool PauseForKey(ScreenUse use, int ms) {
   const long start = MsOfDay(p.Now());
   for (;;) {
     UpdateClock(use, false, kClockKeep);
-    if (p.KeyWaiting()) return true;
+    if (KeyWaiting(use)) return true;
     const long elapsed = MsSince(p, start);
     if (elapsed >= ms) return false;
     // A mouse move ends the platform's wait early; the loop then waits on.

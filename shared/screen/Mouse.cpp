@@ -2,6 +2,7 @@
 
 #include "shared/platform/Platform.h"
 #include "shared/screen/ScreenState.h"
+#include "shared/screen/WaitEvent.h"
 
 namespace ombi {
 namespace {
@@ -50,8 +51,11 @@ void SetCursor(ScreenUse use, bool show, bool normal) {
 
 void WaitMouseReleased(ScreenUse use) {
   if (!use.screen.mouseInUse) return;
-  // Only the mouse ends this wait: a key typed meanwhile waits for its prompt.
-  while (use.platform.MouseButtons() != 0) use.platform.WaitMouse(kReleaseWaitMs);
+  // Only the mouse ends this wait: keys typed meanwhile wait for their prompt.
+  while (use.platform.MouseButtons() != 0) {
+    use.platform.WaitMouse(kReleaseWaitMs);
+    KeepWaitingKeys(use);
+  }
 }
 
 }  // namespace ombi

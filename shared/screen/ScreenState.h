@@ -2,6 +2,7 @@
 // The screen kit's program-wide state.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct ScreenSaveState {
   std::vector<Cell> coveredPicture;  // what a review covers
 };
 
+// A key read ahead of its prompt, with the shift state that came with it.
+struct KeptKey {
+  int key = 0;
+  uint8_t shift = 0;
+};
+
 struct ScreenState {
   // Remembered window (screen coordinates).
   int winLeft = 1, winTop = 1, winRight = kScreenCols, winBottom = kScreenRows;
@@ -52,6 +59,9 @@ struct ScreenState {
   int heldCol = 1, heldRow = 1;
   ClockState clock;
   ScreenSaveState save;
+  // Keys typed while a mouse button was held, in order, for the prompts
+  // after the release: dropping the keys typed while busy leaves them be.
+  std::deque<KeptKey> keptKeys;
 };
 
 }  // namespace ombi

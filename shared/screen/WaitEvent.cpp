@@ -6,6 +6,15 @@
 #include "shared/screen/ScreenState.h"
 
 namespace ombi {
+namespace {
+
+KeptKey TakeKept(ScreenState& st) {
+  const KeptKey k = st.keptKeys.front();
+  st.keptKeys.pop_front();
+  return k;
+}
+
+}  // namespace
 
 InputEvent WaitEvent(ScreenUse use, const WaitOptions& options) {
   Platform& p = use.platform;
@@ -14,8 +23,13 @@ InputEvent WaitEvent(ScreenUse use, const WaitOptions& options) {
   InputEvent e;
   for (;;) {
     UpdateClock(use, false, options.clockMode);
+    if (!use.screen.keptKeys.empty()) {
+      const KeptKey k = TakeKept(use.screen);
+      e.key = k.key;
+      e.shift = k.shift;
+      break;
+    }
     if (p.KeyWaiting()) {
-      e.kind = InputEvent::Kind::Key;
       e.key = ReadKeyCode(p);
       e.shift = p.ShiftState();
       break;
@@ -35,7 +49,17 @@ InputEvent WaitEvent(ScreenUse use, const WaitOptions& options) {
   return e;
 }
 
+void KeepWaitingKeys(ScreenUse use) {
+  while (use.platform.KeyWaiting()) {
+    const int key = ReadKeyCode(use.platform);
+    use.screen.keptKeys.push_back({key, use.platform.ShiftState()});
+  }
+}
+
+bool KeyWaiting(ScreenUse use) { return !use.screen.keptKeys.empty() || use.platform.KeyWaiting(); }
+
 int TakeWaitingKey(ScreenUse use) {
+  if (!use.screen.keptKeys.empty()) return TakeKept(use.screen).key;
   return use.platform.KeyWaiting() ? ReadKeyCode(use.platform) : kNoKey;
 }
 

@@ -36,10 +36,18 @@ struct WaitOptions {
 // need the button up call WaitMouseReleased.
 InputEvent WaitEvent(ScreenUse use, const WaitOptions& options = {});
 
+// Takes the keys waiting on the platform into the kept keys, which come
+// first and which DropWaitingKeys leaves be (typed while a button was held).
+void KeepWaitingKeys(ScreenUse use);
+
+// A key is waiting, kept or on the platform.
+bool KeyWaiting(ScreenUse use);
+
 // The next key when one is waiting, read whole; kNoKey when none is.
 int TakeWaitingKey(ScreenUse use);
 
-// Reads and drops every key waiting (typed while the program was busy).
+// Reads and drops every key waiting on the platform (typed while the
+// program was busy); the kept keys stay.
 void DropWaitingKeys(ScreenUse use);
 
 }  // namespace ombi

@@ -1,6 +1,7 @@
 #include "shared/text/WriteWord.h"
 
 #include "shared/Context.h"
+#include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/KeyPause.h"
 #include "shared/screen/WaitEvent.h"
@@ -11,7 +12,6 @@
 namespace ombi {
 namespace {
 
-constexpr uint8_t kEsc = 27;
 constexpr int kLetterPauseMs = 30;
 constexpr int kMaxCountedLetters = 15;
 
@@ -31,7 +31,7 @@ int LetterWaitMs(int speed) {
 }
 
 // Reads one waiting key; true when it is Esc. An extended key is read whole.
-bool ReadEsc(Context& ctx) { return TakeWaitingKey(ctx) == kEsc; }
+bool ReadEsc(Context& ctx) { return TakeWaitingKey(ctx) == key::kEsc; }
 
 // Writes text in role 0 and gives back the caller's colours and role memory,
 // so that blanks between highlighted words are never highlighted.

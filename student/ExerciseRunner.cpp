@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
@@ -11,9 +14,6 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/Scoring.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
-#include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {

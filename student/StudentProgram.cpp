@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
@@ -10,13 +16,7 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/BestScores.h"
 #include "student/ExerciseRunner.h"
-#include "student/LessonChoice.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentScreens.h"
 #include "student/TitleScreen.h"
 
 namespace ombi {

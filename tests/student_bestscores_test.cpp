@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "student/BestScores.h"
-#include "student/StudentContext.h"
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/StudentContext.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentFile.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

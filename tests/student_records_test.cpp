@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/LessonLoad.h"
-#include "student/LessonChoice.h"
-#include "student/StudentContext.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

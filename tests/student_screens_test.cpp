@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
-#include "student/StudentScreens.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {

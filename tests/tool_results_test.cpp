@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "student/BestScores.h"
-#include "student/LessonChoice.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"

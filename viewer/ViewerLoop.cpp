@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
-#include "student/LessonChoice.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentScreens.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerPickers.h"
 #include "viewer/ViewerRecords.h"

@@ -1,7 +1,7 @@
 #include "viewer/ViewerNotes.h"
 
+#include "shared/classroom/StudentContext.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentContext.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerRecords.h"
 #include "viewer/ViewerState.h"

@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentContext.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
 #include "viewer/ViewerLoop.h"
 #include "viewer/ViewerState.h"
 

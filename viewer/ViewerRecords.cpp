@@ -1,5 +1,10 @@
 #include "viewer/ViewerRecords.h"
 
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
@@ -7,11 +12,6 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/LessonChoice.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentRecords.h"
 
 namespace ombi {
 namespace {
@@ -36,28 +36,12 @@ bool DecodeShortFile(std::string_view bytes, StudentRecord& record) {
 
 }  // namespace
 
-std::string RecordLesson(const LessonRecord& record) {
-  if (record.Free()) return std::string();
-  std::string name = record.name.substr(0, kStudentNameWidth);
-  // A damaged file's control bytes would move the cursor when shown.
-  for (char& c : name)
-    if (static_cast<unsigned char>(c) < 32) c = '?';
-  return name;
-}
-
 int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
   const std::string key(lesson.substr(0, 8));
   if (key.empty()) return 0;
   for (int k = kLessonRecords; k >= 1; --k)
     if (RecordLesson(ctx.student.record.Lesson(k)) == key) return k;
   return 0;
-}
-
-long RecordTotal(const LessonRecord& record, int count) {
-  if (count < 0 || count > kResultSlots) count = kResultSlots;
-  long total = 0;
-  for (int i = 1; i <= count; ++i) total += record.Slot(i).score;
-  return total;
 }
 
 bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
-#include "student/StudentScreens.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerRecords.h"
 #include "viewer/ViewerState.h"

@@ -2,7 +2,7 @@
 // The program context of the student program and the viewer: the shared
 // context and the student module's own program-wide state.
 #include "shared/Context.h"
-#include "student/StudentState.h"
+#include "shared/classroom/StudentState.h"
 
 namespace ombi {
 

@@ -1,4 +1,4 @@
-#include "student/BestScores.h"
+#include "shared/classroom/BestScores.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentContext.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/FileLock.h"
 #include "shared/platform/Cp850.h"
@@ -13,8 +15,6 @@
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FileNotices.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 

@@ -1,13 +1,13 @@
-#include "student/LessonChoice.h"
+#include "shared/classroom/LessonChoice.h"
 
 #include <algorithm>
 
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentContext.h"
 #include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 

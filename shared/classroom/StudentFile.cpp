@@ -1,18 +1,18 @@
-#include "student/StudentFile.h"
+#include "shared/classroom/StudentFile.h"
 
 #include <optional>
 #include <vector>
 
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentContext.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FileNotices.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 

@@ -1,7 +1,9 @@
-#include "student/StudentScreens.h"
+#include "shared/classroom/StudentScreens.h"
 
 #include <string>
 
+#include "shared/classroom/StudentContext.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
@@ -9,8 +11,6 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
-#include "student/StudentRecords.h"
 
 namespace ombi {
 namespace {

@@ -11,7 +11,7 @@
 #include "shared/answer/NumberText.h"
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/StudentScreens.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"

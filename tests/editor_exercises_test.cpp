@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shared/classroom/StudentRecords.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"

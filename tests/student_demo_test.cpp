@@ -8,7 +8,7 @@
 
 #include "shared/classroom/StudentContext.h"
 #include "shared/engine/BuildWordTable.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/StudentProgram.h"
 #include "tests/support/Scenario.h"

@@ -5,7 +5,7 @@
 #include "shared/classroom/LessonChoice.h"
 #include "shared/classroom/StudentContext.h"
 #include "shared/classroom/StudentRecords.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

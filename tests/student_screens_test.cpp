@@ -2,7 +2,7 @@
 
 #include "shared/classroom/StudentContext.h"
 #include "shared/classroom/StudentScreens.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/tool/ReadLessonBytes.h"

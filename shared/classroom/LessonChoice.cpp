@@ -5,7 +5,7 @@
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/FilePicker.h"
 #include "shared/classroom/StudentContext.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 

@@ -6,7 +6,7 @@
 #include "shared/classroom/FilePicker.h"
 #include "shared/classroom/StudentFile.h"
 #include "shared/classroom/StudentRecords.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"

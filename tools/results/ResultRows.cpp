@@ -4,7 +4,7 @@
 
 #include "shared/classroom/LessonChoice.h"
 #include "shared/classroom/StudentRecords.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/text/TrimBlanks.h"
 
 namespace ombi {

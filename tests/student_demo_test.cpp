@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "shared/classroom/StudentContext.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "student/StudentContext.h"
 #include "student/StudentProgram.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"

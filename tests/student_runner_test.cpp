@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/classroom/StudentContext.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/ExerciseRunner.h"
+#include "student/StudentContext.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {

@@ -2,7 +2,6 @@
 
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/LessonChoice.h"
-#include "shared/classroom/StudentContext.h"
 #include "shared/classroom/StudentFile.h"
 #include "shared/classroom/StudentRecords.h"
 #include "shared/engine/LessonLoad.h"
@@ -12,6 +11,7 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
+#include "viewer/ViewerContext.h"
 
 namespace ombi {
 namespace {
@@ -36,7 +36,7 @@ bool DecodeShortFile(std::string_view bytes, StudentRecord& record) {
 
 }  // namespace
 
-int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
+int FindLessonRecord(const ViewerContext& ctx, std::string_view lesson) {
   const std::string key(lesson.substr(0, 8));
   if (key.empty()) return 0;
   for (int k = kLessonRecords; k >= 1; --k)
@@ -44,12 +44,12 @@ int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
   return 0;
 }
 
-bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
+bool ReadStudentForViewer(ViewerContext& ctx, std::string_view name) {
   StudentState& st = ctx.student;
   const StudentRecord before = st.record;
   const std::string nameBefore = st.name;
   bool found = false;
-  ReadStudentFile(ctx, name, found);
+  ReadStudentFile(ctx, st, name, found);
   if (found) return true;
   const auto bytes = IsSafeStudentName(name)
                          ? ReadRecordBytes(FindLessonFile(".", name, kStudentExtension))
@@ -64,7 +64,7 @@ bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
   return false;
 }
 
-void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
+void OpenLessonForViewer(ViewerContext& ctx, std::string_view lesson, int k) {
   const auto path = FindLessonFile(".", lesson, ctx.settings.lessonFile.extension);
   const FileContents file = path ? ReadRegularFile(*path, kMaxLessonFileBytes) : FileContents{};
   if (file.outcome != FileOutcome::Read) {
@@ -77,7 +77,7 @@ void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
   } else {
     LoadLesson(ctx, lesson);
   }
-  ExchangeResults(ctx, k);
+  ExchangeResults(ctx.lesson.exercises, ctx.student.record, k);
 }
 
 }  // namespace ombi

@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "shared/Context.h"
-#include "shared/classroom/StudentContext.h"
 #include "shared/engine/ExerciseRoutine.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "student/StudentContext.h"
 
 namespace ombi {
 namespace support {

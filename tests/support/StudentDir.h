@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/classroom/StudentContext.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "student/StudentContext.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"

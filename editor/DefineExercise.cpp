@@ -10,12 +10,12 @@
 #include "editor/TakeTwoDigits.h"
 #include "editor/WordListImport.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
 
 namespace ombi {
 namespace {

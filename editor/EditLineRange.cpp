@@ -3,9 +3,9 @@
 #include "editor/EditorContext.h"
 #include "editor/ShiftLines.h"
 #include "editor/TextEntry.h"
+#include "shared/classroom/FileNotices.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
 
 namespace ombi {
 namespace {

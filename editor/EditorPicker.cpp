@@ -1,8 +1,8 @@
 #include "editor/EditorPicker.h"
 
 #include "shared/Context.h"
+#include "shared/classroom/FilePicker.h"
 #include "shared/screen/Windows.h"
-#include "student/FilePicker.h"
 
 namespace ombi {
 

@@ -1,7 +1,7 @@
 #include "editor/EditorStatusLine.h"
 
 #include "editor/EditorContext.h"
-#include "student/StudentScreens.h"
+#include "shared/classroom/StudentScreens.h"
 
 namespace ombi {
 

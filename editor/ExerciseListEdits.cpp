@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/ShiftLines.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 
 namespace ombi {
 

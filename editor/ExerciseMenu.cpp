@@ -9,12 +9,12 @@
 #include "editor/ExerciseListEdits.h"
 #include "editor/TestExercise.h"
 #include "shared/answer/NumberText.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentScreens.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {

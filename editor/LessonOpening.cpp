@@ -5,13 +5,13 @@
 #include "editor/EditorContext.h"
 #include "editor/EditorPicker.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/LessonFileName.h"
-#include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FileNotices.h"
-#include "student/StudentFile.h"
 
 namespace ombi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editor/AskYesNo.h"
 #include "editor/EditorContext.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 
 namespace ombi {

@@ -4,16 +4,16 @@
 
 #include "editor/EditorContext.h"
 #include "editor/EditorStatusLine.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {

@@ -6,11 +6,11 @@
 #include "editor/EditorPicker.h"
 #include "editor/ShiftLines.h"
 #include "editor/WordListText.h"
+#include "shared/classroom/FileNotices.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
 
 namespace ombi {
 namespace {

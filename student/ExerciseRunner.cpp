@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/Scoring.h"
-#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
-#include "student/StudentScreens.h"
 
 namespace ombi {
 namespace {
@@ -33,7 +33,7 @@ void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   run.helpAtStart = e.help;
   // A text saved for F2 by an earlier exercise, or another lesson, is not this one's.
   ctx.engine.reviewEnabled = false;
-  ShowStatusLine(ctx, true, false);
+  ShowStatusLine(ctx, ctx.student, true, false);
   // In a sequence the student sees the new exercise's title before it starts.
   if (pauseFirst) WaitAndClear(ctx);
   ReadTime(ctx, run.startHour, run.startMinute, run.startSecond);
@@ -59,7 +59,7 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   measure.itemCount = run.counts.itemCount;
   measure.timeAllowance = run.counts.timeAllowance;
   measure.escaped = escaped;
-  ShowStatusLine(ctx, true, true, RunFigures{measure.elapsed, measure.helpOfRun});
+  ShowStatusLine(ctx, ctx.student, true, true, RunFigures{measure.elapsed, measure.helpOfRun});
   StudentState& st = ctx.student;
   StoreRun(e, st.record.Lesson(st.currentRecord).Slot(n), run.helpAtStart, measure);
   // Marked at once, not only when the runner returns: a hang-up later in the

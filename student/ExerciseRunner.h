@@ -12,9 +12,6 @@ struct StudentContext;
 // cursor on exercise n's directive.
 void PrepareExercise(StudentContext& ctx, int n);
 
-// The routine the runner plays for a directive letter; tests give their own.
-using RoutineFinder = ExerciseRoutine (*)(char letter);
-
 // Runs ctx.engine.currentExercise; with continuous, goes on with the
 // following exercises while the student chooses "Continuer". Advances the
 // current exercise and marks the results changed. A run that ends impossible

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/classroom/StudentRecords.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/ExerciseList.h"
-#include "student/StudentRecords.h"
 
 namespace ombi {
 

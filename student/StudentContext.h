@@ -1,8 +1,8 @@
 #pragma once
-// The program context of the student program and the viewer: the shared
-// context and the student module's own program-wide state.
+// The program context of the student program: the shared context and the
+// student's file in memory, with the open lesson's record.
 #include "shared/Context.h"
-#include "student/StudentState.h"
+#include "shared/classroom/StudentState.h"
 
 namespace ombi {
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
@@ -10,13 +15,8 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/BestScores.h"
 #include "student/ExerciseRunner.h"
-#include "student/LessonChoice.h"
-#include "student/StudentButtons.h"
 #include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentScreens.h"
 #include "student/TitleScreen.h"
 
 namespace ombi {
@@ -37,29 +37,29 @@ void ChooseStudent(StudentContext& ctx, MainState& ms) {
   st.name.clear();
   st.lessonName.clear();
   std::string name;
-  SelectStudent(ctx, name);
+  SelectStudent(ctx, st, name);
   if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
   st.name = name;
-  ShowStatusLine(ctx, false, false);
+  ShowStatusLine(ctx, st, false, false);
   bool found = false;
-  ReadStudentFile(ctx, st.name, found);
+  ReadStudentFile(ctx, st, st.name, found);
   if (!found) {
     ms.needLesson = true;
     return;
   }
-  st.currentRecord = CurrentLessonRecord(ctx);
-  if (LessonComplete(ctx, st.currentRecord)) {
-    const int last = LastLessonRecord(ctx);
+  st.currentRecord = CurrentLessonRecord(st.record);
+  if (LessonComplete(st.record, st.currentRecord)) {
+    const int last = LastLessonRecord(st.record);
     if (last == 0) {
       ms.needLesson = true;
       return;
     }
     st.currentRecord = last;
-    if (LessonComplete(ctx, st.currentRecord)) ms.needLesson = true;
+    if (LessonComplete(st.record, st.currentRecord)) ms.needLesson = true;
   }
   if (ms.needLesson) return;
   st.lessonName = st.record.Lesson(st.currentRecord).name;
-  OpenLesson(ctx, st.lessonName);
+  OpenLesson(ctx, st, st.lessonName);
   if (ctx.lesson.exercises.count == 0) ms.needLesson = true;
 }
 
@@ -69,11 +69,11 @@ void ChooseNewLesson(StudentContext& ctx, MainState& ms) {
   const std::string savedName = st.lessonName;
   std::string name;
   int k = 0;
-  ChooseLesson(ctx, name, k);
+  ChooseLesson(ctx, st.record, name, k);
   if (!name.empty()) {
     st.currentRecord = k;
     st.lessonName = name;
-    OpenLesson(ctx, name);
+    OpenLesson(ctx, st, name);
     ctx.engine.currentExercise = 0;
     ms.lastChoice = button::kLesson;
   } else {
@@ -125,11 +125,11 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
   int& current = ctx.engine.currentExercise;
   while (!ms.quit) {
     if (ms.needLesson) ChooseNewLesson(ctx, ms);
-    ShowStatusLine(ctx, false, false);
+    ShowStatusLine(ctx, st, false, false);
     ShowExerciseList(ctx, st.record.Lesson(st.currentRecord));
     ClearBottomArea(ctx);
     const int count = ctx.lesson.exercises.count;
-    const int lastDone = LastExerciseDone(ctx);
+    const int lastDone = LastExerciseDone(st, count);
     // After an exercise chosen with the picker the picker comes back at once.
     const int choice =
         ms.lastChoice == button::kExercise ? button::kExercise : MainMenu(ctx, lastDone);
@@ -161,8 +161,8 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
         break;
     }
     if ((ms.quit || ms.needLesson) && st.resultsChanged) {
-      WriteStudentFile(ctx, st.name);
-      UpdateBestScores(ctx);
+      WriteStudentFile(ctx, st, st.name);
+      UpdateBestScores(ctx, st);
     }
   }
 }
@@ -188,7 +188,7 @@ int RunStudentProgram(Platform& platform) {
   ShowTitleScreen(ctx);
   ClearBottomArea(ctx);
   // A hang-up or a termination request keeps the results of the open lesson.
-  ArmResultsSaveOnHangup(ctx);
+  ArmResultsSaveOnHangup(ctx.platform, ctx.student);
 
   MainState ms;
   ChooseStudent(ctx, ms);

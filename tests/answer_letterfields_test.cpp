@@ -33,7 +33,8 @@ Result RunFields(Script script, const Fields& f, FieldMode mode = FieldMode::kAn
     r.bright = RoleAttr(ctx, kRoleBright);
     r.alert = RoleAttr(ctx, kRoleAlert);
     r.normal = RoleAttr(ctx, kRoleNormal);
-    TakeLetterFields(ctx, 1, static_cast<int>(f.expected.size()), f.expected, f.places, mode);
+    TakeLetterFields(ctx, 1, static_cast<int>(f.expected.size()), f.expected, f.places, mode,
+                     HelpCounter(ctx));
     r.escaped = ctx.answer.escaped;
     r.help = ctx.engine.spareHelp;
   });

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/StudentRecords.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/ExerciseMenu.h"
 #include "tests/support/LessonFiles.h"
 

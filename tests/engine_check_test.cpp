@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "tests/support/LessonFiles.h"
 #include "tools/LessonProblems.h"
 

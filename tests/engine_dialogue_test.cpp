@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shared/engine/ExerciseDispatch.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/Directive.h"
-#include "shared/lesson/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/ExerciseRunner.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/platform/Cp850.h"
 #include "tests/support/LessonFiles.h"
 

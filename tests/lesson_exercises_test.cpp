@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/Directive.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "tests/support/LessonFiles.h"
 
 namespace ombi {

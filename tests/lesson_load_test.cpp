@@ -10,9 +10,9 @@
 #include <string>
 
 #include "shared/Context.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
-#include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"

@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "shared/Context.h"
+#include "shared/classroom/StudentButtons.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/TerminalPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
-#include "student/StudentButtons.h"
 
 namespace ombi {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "editor/EditorButtons.h"
 #include "shared/Context.h"
+#include "shared/classroom/StudentButtons.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentButtons.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {

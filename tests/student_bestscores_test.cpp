@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "student/BestScores.h"
+#include "shared/classroom/BestScores.h"
 #include "student/StudentContext.h"
 #include "tests/support/StudentDir.h"
 
@@ -56,7 +56,7 @@ class BestScores : public StudentDirTest {
       ctx.student.record.Lesson(3).Slot(1).score = static_cast<int16_t>(a);
       ctx.student.record.Lesson(3).Slot(2).score = static_cast<int16_t>(b);
       ctx.student.record.Lesson(3).Slot(3).score = 999;  // not an exercise of the lesson
-      UpdateBestScores(ctx);
+      UpdateBestScores(ctx, ctx.student);
     });
   }
   static const std::string kToday;

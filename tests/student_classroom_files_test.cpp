@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "editor/EditorProgram.h"
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
-#include "student/BestScores.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/NotingPlatform.h"
 #include "tests/support/StudentDir.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/StudentRecords.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"

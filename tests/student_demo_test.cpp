@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shared/engine/BuildWordTable.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "student/StudentContext.h"
 #include "student/StudentProgram.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentFile.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FilePicker.h"
 #include "student/StudentContext.h"
-#include "student/StudentFile.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {
@@ -39,7 +39,7 @@ TEST_F(StudentFiles, NameIsAskedAgainUntilItIsSafeAndComesInUpperCase) {
     s.Type(bad).Key("Enter");
   s.Type("dupont").Key("Enter");
   std::string name;
-  auto p = Run(s, [&](StudentContext& ctx) { SelectStudent(ctx, name); });
+  auto p = Run(s, [&](StudentContext& ctx) { SelectStudent(ctx, ctx.student, name); });
   EXPECT_EQ(name, "DUPONT");
   EXPECT_EQ(p->Bells(), 9);
 }
@@ -61,10 +61,10 @@ TEST_F(StudentFiles, NamesWithAccentsApostrophesBlanksAndSignsAreTaken) {
                                          {"  zoé  ", "ZOé"}}) {
     std::string name;
     auto p = Run(Script().Type(c.typed).Key("Enter"), [&](StudentContext& ctx) {
-      SelectStudent(ctx, name);
+      SelectStudent(ctx, ctx.student, name);
       bool found = true;
-      ReadStudentFile(ctx, name, found);
-      EXPECT_TRUE(WriteStudentFile(ctx, name));
+      ReadStudentFile(ctx, ctx.student, name, found);
+      EXPECT_TRUE(WriteStudentFile(ctx, ctx.student, name));
     });
     EXPECT_EQ(name, Cp(c.name)) << c.typed;
     EXPECT_EQ(p->Bells(), 0) << c.typed;
@@ -93,11 +93,11 @@ TEST_F(StudentFiles, NameRule) {
 TEST_F(StudentFiles, AnAccentedNameGetsAReadableFileName) {
   std::string name;
   Run(Script().Type("élodie").Key("Enter"), [&](StudentContext& ctx) {
-    SelectStudent(ctx, name);
+    SelectStudent(ctx, ctx.student, name);
     bool found = true;
-    ReadStudentFile(ctx, name, found);
+    ReadStudentFile(ctx, ctx.student, name, found);
     EXPECT_FALSE(found);
-    EXPECT_TRUE(WriteStudentFile(ctx, name));
+    EXPECT_TRUE(WriteStudentFile(ctx, ctx.student, name));
   });
   EXPECT_EQ(name, Cp("éLODIE"));
   EXPECT_EQ(DirNames(), std::vector<std::string>{"éLODIE.ELV"});
@@ -106,14 +106,14 @@ TEST_F(StudentFiles, AnAccentedNameGetsAReadableFileName) {
 TEST_F(StudentFiles, WrittenFileReadsBackAndACopiedLowerCaseFileIsReplacedNotDoubled) {
   Run(Script(), [](StudentContext& ctx) {
     bool found = true;
-    ReadStudentFile(ctx, "DUPONT", found);
+    ReadStudentFile(ctx, ctx.student, "DUPONT", found);
     EXPECT_FALSE(found);
     EXPECT_TRUE(ctx.student.record.Lesson(1).Free());
     ctx.student.record.Lesson(1).name = "FABLE";
     ctx.student.record.Lesson(1).Slot(1).score = 998;
-    ASSERT_TRUE(WriteStudentFile(ctx, "DUPONT"));
+    ASSERT_TRUE(WriteStudentFile(ctx, ctx.student, "DUPONT"));
     ctx.student.record.Clear();
-    ReadStudentFile(ctx, "DUPONT", found);
+    ReadStudentFile(ctx, ctx.student, "DUPONT", found);
     EXPECT_TRUE(found);
     EXPECT_EQ(ctx.student.record.Lesson(1).Slot(1).score, 998);
   });
@@ -122,10 +122,10 @@ TEST_F(StudentFiles, WrittenFileReadsBackAndACopiedLowerCaseFileIsReplacedNotDou
   fs::rename("DUPONT.ELV", "dupont.elv");
   Run(Script(), [](StudentContext& ctx) {
     bool found = false;
-    ReadStudentFile(ctx, "DUPONT", found);
+    ReadStudentFile(ctx, ctx.student, "DUPONT", found);
     EXPECT_TRUE(found);
     ctx.student.record.Lesson(1).Slot(1).score = 700;
-    EXPECT_TRUE(WriteStudentFile(ctx, "DUPONT"));
+    EXPECT_TRUE(WriteStudentFile(ctx, ctx.student, "DUPONT"));
   });
   EXPECT_EQ(DirNames(), std::vector<std::string>{"dupont.elv"});
   EXPECT_EQ(static_cast<uint8_t>(ReadBytes("dupont.elv")[10 + 8]), 700 & 0xFF);
@@ -136,10 +136,10 @@ TEST_F(StudentFiles, AShortFileIsKeptAsideAndTheStudentToldOnce) {
   WriteBytes("DUPONT.ELV.bak", "older");
   auto p = Run(Script().Snap("notice").Key("Enter"), [](StudentContext& ctx) {
     bool found = true;
-    ReadStudentFile(ctx, "DUPONT", found);
+    ReadStudentFile(ctx, ctx.student, "DUPONT", found);
     EXPECT_FALSE(found);
     EXPECT_TRUE(ctx.student.record.Lesson(1).Free());
-    EXPECT_TRUE(WriteStudentFile(ctx, "DUPONT"));
+    EXPECT_TRUE(WriteStudentFile(ctx, ctx.student, "DUPONT"));
   });
   ASSERT_EQ(p->Snapshots().size(), 1u);
   EXPECT_TRUE(p->Snapshots()[0].Contains("Fichier élève illisible, gardé sous DUPONT.ELV.2.bak"));
@@ -153,10 +153,10 @@ TEST_F(StudentFiles, ViewerModeNeverWritesNorMovesAFile) {
   auto p = Run(Script(), [](StudentContext& ctx) {
     ctx.student.viewerMode = true;
     bool found = true;
-    ReadStudentFile(ctx, "DUPONT", found);
+    ReadStudentFile(ctx, ctx.student, "DUPONT", found);
     EXPECT_FALSE(found);
-    EXPECT_FALSE(WriteStudentFile(ctx, "DUPONT"));
-    EXPECT_FALSE(WriteStudentFile(ctx, "MARTIN"));
+    EXPECT_FALSE(WriteStudentFile(ctx, ctx.student, "DUPONT"));
+    EXPECT_FALSE(WriteStudentFile(ctx, ctx.student, "MARTIN"));
   });
   EXPECT_TRUE(p->Snapshots().empty());
   EXPECT_EQ(DirNames(), std::vector<std::string>{"DUPONT.ELV"});
@@ -167,7 +167,7 @@ TEST_F(StudentFiles, AFailedWriteIsShownAndTheResultsStayInMemory) {
   fs::create_directory("DUPONT.ELV");  // nothing can be renamed over it
   auto p = Run(Script().Snap("error").Type("x"), [](StudentContext& ctx) {
     ctx.student.record.Lesson(1).name = "FABLE";
-    EXPECT_FALSE(WriteStudentFile(ctx, "DUPONT"));
+    EXPECT_FALSE(WriteStudentFile(ctx, ctx.student, "DUPONT"));
     EXPECT_EQ(ctx.student.record.Lesson(1).name, "FABLE");
   });
   ASSERT_EQ(p->Snapshots().size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(StudentFiles, AHangUpWithChangedResultsWritesTheFile) {
       ctx.student.name = "DUPONT";
       ctx.student.record.Lesson(1).name = "FABLE";
       ctx.student.resultsChanged = changed;
-      ArmResultsSaveOnHangup(ctx);
+      ArmResultsSaveOnHangup(ctx.platform, ctx.student);
       for (;;) ctx.platform.WaitInput(-1);
     });
     EXPECT_EQ(fs::exists("DUPONT.ELV"), changed);

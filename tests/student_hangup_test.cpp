@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "shared/classroom/StudentRecords.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "shared/classroom/StudentRecords.h"
 #include "shared/engine/CodedText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

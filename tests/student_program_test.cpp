@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/StudentRecords.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/platform/Cp850.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

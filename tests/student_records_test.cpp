@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shared/lesson/LessonLoad.h"
-#include "student/LessonChoice.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentRecords.h"
+#include "shared/engine/LessonLoad.h"
 #include "student/StudentContext.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {
@@ -132,29 +132,29 @@ class LessonChoiceTest : public StudentDirTest {};
 TEST_F(LessonChoiceTest, RecordQueriesOfTheStudent) {
   Run(Script(), [](StudentContext& ctx) {
     StudentRecord& r = ctx.student.record;
-    EXPECT_EQ(CurrentLessonRecord(ctx), 1);
-    EXPECT_EQ(LastLessonRecord(ctx), 0);
-    EXPECT_TRUE(LessonComplete(ctx, 1));  // every slot free
+    EXPECT_EQ(CurrentLessonRecord(ctx.student.record), 1);
+    EXPECT_EQ(LastLessonRecord(ctx.student.record), 0);
+    EXPECT_TRUE(LessonComplete(ctx.student.record, 1));  // every slot free
     r.Lesson(1).name = "A";
     r.Lesson(3).name = "B";
     r.Lesson(1).current = 1;
     r.Lesson(3).current = 1;
-    EXPECT_EQ(CurrentLessonRecord(ctx), 3);
-    EXPECT_EQ(LastLessonRecord(ctx), 3);
+    EXPECT_EQ(CurrentLessonRecord(ctx.student.record), 3);
+    EXPECT_EQ(LastLessonRecord(ctx.student.record), 3);
     r.Lesson(3).Slot(1).code = "A";
     r.Lesson(3).Slot(2).code = "E1";
     r.Lesson(3).Slot(1).passages = 1;
-    EXPECT_FALSE(LessonComplete(ctx, 3));
+    EXPECT_FALSE(LessonComplete(ctx.student.record, 3));
     r.Lesson(3).Slot(2).passages = 4;
-    EXPECT_TRUE(LessonComplete(ctx, 3));
+    EXPECT_TRUE(LessonComplete(ctx.student.record, 3));
 
     ctx.student.currentRecord = 3;
     ctx.lesson.exercises.count = 2;
-    EXPECT_EQ(LastExerciseDone(ctx), 2);
+    EXPECT_EQ(LastExerciseDone(ctx.student, ctx.lesson.exercises.count), 2);
     r.Lesson(3).Slot(2).passages = 0;
-    EXPECT_EQ(LastExerciseDone(ctx), 1);
+    EXPECT_EQ(LastExerciseDone(ctx.student, ctx.lesson.exercises.count), 1);
     r.Lesson(3).Slot(5).passages = 1;  // beyond the exercise count
-    EXPECT_EQ(LastExerciseDone(ctx), 1);
+    EXPECT_EQ(LastExerciseDone(ctx.student, ctx.lesson.exercises.count), 1);
   });
 }
 
@@ -172,7 +172,7 @@ TEST_F(LessonChoiceTest, OpenLessonAfterItShrankFromEightToSixExercises) {
       rec.Slot(i).score = static_cast<int16_t>(500 + i);
     }
     ctx.student.resultsChanged = true;
-    OpenLesson(ctx, "FABLE");
+    OpenLesson(ctx, ctx.student, "FABLE");
     ASSERT_EQ(ctx.lesson.exercises.count, 6);
     EXPECT_FALSE(ctx.student.resultsChanged);
     for (int i = 1; i <= 6; ++i) {
@@ -188,7 +188,7 @@ TEST_F(LessonChoiceTest, OpenLessonAfterItShrankFromEightToSixExercises) {
       EXPECT_EQ(rec.Slot(i).score, 500 + i);
     }
     // Free slots count as done: the lesson is complete once 1 to 6 are.
-    EXPECT_TRUE(LessonComplete(ctx, 2));
+    EXPECT_TRUE(LessonComplete(ctx.student.record, 2));
   });
 }
 
@@ -199,18 +199,18 @@ TEST_F(LessonChoiceTest, ChooseLessonPicksAFileAndGivesItsRecord) {
     ctx.student.record.Lesson(1).name = "AUTRE";
     std::string name;
     int k = 0;
-    ChooseLesson(ctx, name, k);
+    ChooseLesson(ctx, ctx.student.record, name, k);
     EXPECT_TRUE(name == "FABLE" || name == "CONTE");
     EXPECT_EQ(k, 2);
     EXPECT_EQ(ctx.student.record.Lesson(2).name, name);
-    EXPECT_EQ(CurrentLessonRecord(ctx), 2);
+    EXPECT_EQ(CurrentLessonRecord(ctx.student.record), 2);
 
     std::string again = "x";
     int k2 = 7;
-    ChooseLesson(ctx, again, k2);  // Escape
+    ChooseLesson(ctx, ctx.student.record, again, k2);  // Escape
     EXPECT_EQ(again, "");
     EXPECT_EQ(k2, 7);
-    EXPECT_EQ(LastLessonRecord(ctx), 2);
+    EXPECT_EQ(LastLessonRecord(ctx.student.record), 2);
   });
   EXPECT_TRUE(p->Current().Contains("Sélectionner la leçon"));
 }

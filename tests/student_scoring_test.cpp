@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/ExerciseList.h"
 #include "student/Scoring.h"
-#include "student/StudentRecords.h"
 
 namespace ombi {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/classroom/StudentScreens.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
 #include "student/StudentContext.h"
-#include "student/StudentScreens.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {
@@ -66,7 +66,7 @@ TEST(StudentScreens, StatusLineWithExerciseAndHelpKey) {
       ctx.student.name = "MARIE";
       ctx.student.lessonName = "FABLES";
       ctx.engine.currentExercise = c.exercise;
-      ShowStatusLine(ctx, true, false);
+      ShowStatusLine(ctx, ctx.student, true, false);
     });
     Snapshot s = p.Current();
     EXPECT_EQ(s.Text(1, 1, 22), " MARIE    ║ FABLES   ║");
@@ -86,7 +86,7 @@ TEST(StudentScreens, StatusLineWithResult) {
     ctx.student.name = "ABCDEFGHIJ";
     ctx.student.lessonName = "L";
     ctx.engine.currentExercise = 2;
-    ShowStatusLine(ctx, true, true, RunFigures{125, 3});
+    ShowStatusLine(ctx, ctx.student, true, true, RunFigures{125, 3});
   });
   Snapshot s = p.Current();
   EXPECT_EQ(s.Text(2, 1, 8), "ABCDEFGH");
@@ -97,7 +97,7 @@ TEST(StudentScreens, StatusLineWithResult) {
   ScriptedPlatform q(Script{});
   RunOn(q, [](StudentContext& ctx) {
     ctx.engine.currentExercise = 2;
-    ShowStatusLine(ctx, true, true, RunFigures{7, 0});
+    ShowStatusLine(ctx, ctx.student, true, true, RunFigures{7, 0});
   });
   EXPECT_EQ(q.Current().Text(59, 1, 10), "  0:07( -)");
 }
@@ -108,7 +108,7 @@ TEST(StudentScreens, StatusLineKeepsWindowAndCursor) {
   RunOn(p, [&](StudentContext& ctx) {
     EnterWorkArea(ctx);
     ctx.Scr().GotoXY(5, 4);
-    ShowStatusLine(ctx, false, false);
+    ShowStatusLine(ctx, ctx.student, false, false);
     col = ctx.Scr().CursorCol();
     row = ctx.Scr().CursorRow();
     left = ctx.Scr().WindowLeft();

@@ -13,11 +13,11 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
+#include "shared/tool/ToolFiles.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "tools/ReadingScreen.h"
-#include "tools/ToolFiles.h"
 
 namespace ombi {
 namespace {

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "student/BestScores.h"
-#include "student/LessonChoice.h"
 #include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"
@@ -188,12 +188,12 @@ long BestScoresTotal(const std::string& student, const std::string& lesson) {
     ctx.settings.lessonFile = StandardLessonFileSettings();
     ctx.student.viewerMode = true;  // reads only
     bool found = false;
-    ReadStudentFile(ctx, Cp(student), found);
+    ReadStudentFile(ctx, ctx.student, Cp(student), found);
     EXPECT_TRUE(found) << student;
     for (int k = 1; k <= kLessonRecords; ++k)
       if (ctx.student.record.Lesson(k).name == Cp(lesson)) ctx.student.currentRecord = k;
-    OpenLesson(ctx, Cp(lesson));
-    total = LessonTotal(ctx);
+    OpenLesson(ctx, ctx.student, Cp(lesson));
+    total = LessonTotal(ctx.student, ctx.lesson.exercises.count);
     return 0;
   });
   return total;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "student/BestScores.h"
-#include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/NotingPlatform.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "student/BestScores.h"
-#include "viewer/ScoreTables.h"
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/ScoreTables.h"
 
 namespace ombi {
 namespace {

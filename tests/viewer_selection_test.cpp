@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/BestScores.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "student/BestScores.h"
-#include "student/StudentRecords.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"

@@ -2,18 +2,18 @@
 #include <cstdio>
 #include <ostream>
 
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
+#include "shared/tool/ReadLessonBytes.h"
+#include "shared/tool/ToolFiles.h"
 #include "tools/LessonCommands.h"
 #include "tools/LessonProblems.h"
 #include "tools/LessonTool.h"
 #include "tools/PickerNameCheck.h"
-#include "tools/ReadLessonBytes.h"
 #include "tools/ReadingScreen.h"
 #include "tools/TextToLessonLines.h"
-#include "tools/ToolFiles.h"
 
 namespace ombi {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/LessonText.h"
 
 namespace ombi {

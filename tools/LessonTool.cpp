@@ -2,8 +2,8 @@
 
 #include <iostream>
 
+#include "shared/tool/ToolCommandLine.h"
 #include "tools/LessonCommands.h"
-#include "tools/ToolCommandLine.h"
 
 namespace ombi {
 

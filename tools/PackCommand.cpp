@@ -5,12 +5,12 @@
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/lesson/Startup.h"
+#include "shared/tool/ReadLessonBytes.h"
+#include "shared/tool/ToolFiles.h"
 #include "tools/LessonCommands.h"
 #include "tools/LessonTool.h"
 #include "tools/PickerNameCheck.h"
-#include "tools/ReadLessonBytes.h"
 #include "tools/TextToLessonLines.h"
-#include "tools/ToolFiles.h"
 
 namespace ombi {
 

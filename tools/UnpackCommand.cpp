@@ -2,10 +2,10 @@
 
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
+#include "shared/tool/ReadLessonBytes.h"
+#include "shared/tool/ToolFiles.h"
 #include "tools/LessonCommands.h"
 #include "tools/LessonTool.h"
-#include "tools/ReadLessonBytes.h"
-#include "tools/ToolFiles.h"
 
 namespace ombi {
 

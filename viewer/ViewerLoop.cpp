@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentScreens.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
-#include "student/LessonChoice.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentScreens.h"
+#include "viewer/ViewerContext.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerPickers.h"
 #include "viewer/ViewerRecords.h"
@@ -34,7 +34,7 @@ int ViewButton(View view) {
   return button::kScores;
 }
 
-int ChooseButton(StudentContext& ctx, View view) {
+int ChooseButton(ViewerContext& ctx, View view) {
   ClearBottomArea(ctx);
   DrawMenu(ctx, kViewerButtons);
   DrawButton(ctx, ViewButton(view), FrameStyle::Pressed);
@@ -43,21 +43,21 @@ int ChooseButton(StudentContext& ctx, View view) {
   return choice;
 }
 
-bool PickStudent(StudentContext& ctx, ViewerState& vs) {
+bool PickStudent(ViewerContext& ctx, ViewerState& vs) {
   std::string name;
-  SelectStudent(ctx, name);
+  SelectStudent(ctx, ctx.student, name);
   if (name.empty()) return false;
   vs.student = name;
   return true;
 }
 
-std::string CurrentLesson(const StudentContext& ctx) {
-  return RecordLesson(ctx.student.record.Lesson(CurrentLessonRecord(ctx)));
+std::string CurrentLesson(const ViewerContext& ctx) {
+  return RecordLesson(ctx.student.record.Lesson(CurrentLessonRecord(ctx.student.record)));
 }
 
 // "Détail" or "Global" from the best scores: only with a student who did the
 // lesson.
-void LeaveScores(StudentContext& ctx, ViewerState& vs, View to) {
+void LeaveScores(ViewerContext& ctx, ViewerState& vs, View to) {
   if (vs.student.empty())
     ShowNote(ctx, Cp("Pas d'élève sélectionné"));
   else if (FindLessonRecord(ctx, vs.lesson) == 0)
@@ -66,7 +66,7 @@ void LeaveScores(StudentContext& ctx, ViewerState& vs, View to) {
     vs.view = to;
 }
 
-void ApplyChoice(StudentContext& ctx, ViewerState& vs, int choice) {
+void ApplyChoice(ViewerContext& ctx, ViewerState& vs, int choice) {
   switch (vs.view) {
     case View::Scores:
       if (choice == button::kLesson) {
@@ -109,7 +109,7 @@ void ApplyChoice(StudentContext& ctx, ViewerState& vs, int choice) {
 // The file in memory follows the selected student. A file that cannot be
 // read leaves the previous student and the view the teacher was in, so that
 // picking it from the best scores does not fall through to an empty view.
-void SyncStudent(StudentContext& ctx, ViewerState& vs, View viewBefore) {
+void SyncStudent(ViewerContext& ctx, ViewerState& vs, View viewBefore) {
   if (vs.student == vs.studentInFile) return;
   if (!ReadStudentForViewer(ctx, vs.student)) {
     Beep(ctx);
@@ -125,7 +125,7 @@ void SyncStudent(StudentContext& ctx, ViewerState& vs, View viewBefore) {
 }
 
 // The detail view's lesson follows the selected lesson.
-void SyncLesson(StudentContext& ctx, ViewerState& vs) {
+void SyncLesson(ViewerContext& ctx, ViewerState& vs) {
   if (vs.view != View::Detail) return;
   const int k = FindLessonRecord(ctx, vs.lesson);
   if (k == 0) {
@@ -138,11 +138,11 @@ void SyncLesson(StudentContext& ctx, ViewerState& vs) {
     OpenLessonForViewer(ctx, vs.lesson, k);
     vs.lessonOpened = vs.lesson;
   } else {
-    ExchangeResults(ctx, k);  // the student may have changed
+    ExchangeResults(ctx.lesson.exercises, ctx.student.record, k);  // the student may have changed
   }
 }
 
-void DrawView(StudentContext& ctx, const ViewerState& vs) {
+void DrawView(ViewerContext& ctx, const ViewerState& vs) {
   switch (vs.view) {
     case View::Scores:
       ShowScoresView(ctx, vs);
@@ -158,7 +158,7 @@ void DrawView(StudentContext& ctx, const ViewerState& vs) {
 
 }  // namespace
 
-void RunViewerLoop(StudentContext& ctx, ViewerState& vs) {
+void RunViewerLoop(ViewerContext& ctx, ViewerState& vs) {
   for (;;) {
     const int choice = ChooseButton(ctx, vs.view);
     if (choice == button::kEnd) return;
@@ -168,7 +168,7 @@ void RunViewerLoop(StudentContext& ctx, ViewerState& vs) {
     SyncLesson(ctx, vs);
     ctx.student.name = vs.student;
     ctx.student.lessonName = vs.lesson;
-    ShowStatusLine(ctx, false, false);
+    ShowStatusLine(ctx, ctx.student, false, false);
     // A cancelled pick leaves nothing behind.
     ClearWorkArea(ctx);
     if (vs.student.empty() && vs.lesson.empty()) continue;

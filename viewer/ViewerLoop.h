@@ -4,9 +4,9 @@
 // view drawn again. Returns on "Fin".
 namespace ombi {
 
-struct StudentContext;
+struct ViewerContext;
 struct ViewerState;
 
-void RunViewerLoop(StudentContext& ctx, ViewerState& vs);
+void RunViewerLoop(ViewerContext& ctx, ViewerState& vs);
 
 }  // namespace ombi

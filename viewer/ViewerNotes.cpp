@@ -1,10 +1,10 @@
 #include "viewer/ViewerNotes.h"
 
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
+#include "viewer/ViewerContext.h"
 
 namespace ombi {
 
-void Beep(StudentContext& ctx) { Write(ctx, "\a"); }
+void Beep(ViewerContext& ctx) { Write(ctx, "\a"); }
 
 }  // namespace ombi

@@ -3,9 +3,9 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct ViewerContext;
 
 // The bell character written to the screen.
-void Beep(StudentContext& ctx);
+void Beep(ViewerContext& ctx);
 
 }  // namespace ombi

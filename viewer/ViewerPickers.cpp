@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/FilePicker.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
+#include "viewer/ViewerContext.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerRecords.h"
 #include "viewer/ViewerState.h"
@@ -14,7 +14,7 @@
 namespace ombi {
 namespace {
 
-bool PickAmong(StudentContext& ctx, ViewerState& vs, const std::vector<std::string>& names) {
+bool PickAmong(ViewerContext& ctx, ViewerState& vs, const std::vector<std::string>& names) {
   if (names.empty()) {
     Beep(ctx);
     return false;
@@ -30,13 +30,13 @@ bool PickAmong(StudentContext& ctx, ViewerState& vs, const std::vector<std::stri
 
 }  // namespace
 
-bool PickScoreLesson(StudentContext& ctx, ViewerState& vs) {
+bool PickScoreLesson(ViewerContext& ctx, ViewerState& vs) {
   std::vector<std::string> names;
   for (const LessonScores& t : vs.tables) names.push_back(t.lesson);
   return PickAmong(ctx, vs, names);
 }
 
-bool PickRecordLesson(StudentContext& ctx, ViewerState& vs) {
+bool PickRecordLesson(ViewerContext& ctx, ViewerState& vs) {
   std::vector<std::string> names;
   for (int k = 1; k <= kLessonRecords; ++k) {
     std::string name = RecordLesson(ctx.student.record.Lesson(k));

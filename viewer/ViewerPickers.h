@@ -3,11 +3,11 @@
 // student's lesson records. Both leave the selection alone when cancelled.
 namespace ombi {
 
-struct StudentContext;
+struct ViewerContext;
 struct ViewerState;
 
 // True when a lesson was picked.
-bool PickScoreLesson(StudentContext& ctx, ViewerState& vs);
-bool PickRecordLesson(StudentContext& ctx, ViewerState& vs);
+bool PickScoreLesson(ViewerContext& ctx, ViewerState& vs);
+bool PickRecordLesson(ViewerContext& ctx, ViewerState& vs);
 
 }  // namespace ombi

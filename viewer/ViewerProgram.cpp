@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentButtons.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/StudentButtons.h"
-#include "student/StudentContext.h"
+#include "viewer/ViewerContext.h"
 #include "viewer/ViewerLoop.h"
 #include "viewer/ViewerState.h"
 
@@ -17,7 +17,7 @@ namespace ombi {
 namespace {
 
 // Bottom rows cleared in light grey on black, the normal cursor back.
-void LeaveViewer(StudentContext& ctx) {
+void LeaveViewer(ViewerContext& ctx) {
   TextScreen& scr = ctx.Scr();
   scr.Window(1, 23, kScreenCols, kScreenRows);
   scr.SetAttr(0x07);
@@ -28,7 +28,7 @@ void LeaveViewer(StudentContext& ctx) {
 }  // namespace
 
 int RunViewerProgram(Platform& platform) {
-  StudentContext ctx(platform);
+  ViewerContext ctx(platform);
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   ctx.student.viewerMode = true;

@@ -1,17 +1,17 @@
 #include "viewer/ViewerRecords.h"
 
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
-#include "shared/lesson/LessonLoad.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/LessonChoice.h"
-#include "student/StudentContext.h"
-#include "student/StudentFile.h"
-#include "student/StudentRecords.h"
+#include "viewer/ViewerContext.h"
 
 namespace ombi {
 namespace {
@@ -36,16 +36,7 @@ bool DecodeShortFile(std::string_view bytes, StudentRecord& record) {
 
 }  // namespace
 
-std::string RecordLesson(const LessonRecord& record) {
-  if (record.Free()) return std::string();
-  std::string name = record.name.substr(0, kStudentNameWidth);
-  // A damaged file's control bytes would move the cursor when shown.
-  for (char& c : name)
-    if (static_cast<unsigned char>(c) < 32) c = '?';
-  return name;
-}
-
-int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
+int FindLessonRecord(const ViewerContext& ctx, std::string_view lesson) {
   const std::string key(lesson.substr(0, 8));
   if (key.empty()) return 0;
   for (int k = kLessonRecords; k >= 1; --k)
@@ -53,19 +44,12 @@ int FindLessonRecord(const StudentContext& ctx, std::string_view lesson) {
   return 0;
 }
 
-long RecordTotal(const LessonRecord& record, int count) {
-  if (count < 0 || count > kResultSlots) count = kResultSlots;
-  long total = 0;
-  for (int i = 1; i <= count; ++i) total += record.Slot(i).score;
-  return total;
-}
-
-bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
+bool ReadStudentForViewer(ViewerContext& ctx, std::string_view name) {
   StudentState& st = ctx.student;
   const StudentRecord before = st.record;
   const std::string nameBefore = st.name;
   bool found = false;
-  ReadStudentFile(ctx, name, found);
+  ReadStudentFile(ctx, st, name, found);
   if (found) return true;
   const auto bytes = IsSafeStudentName(name)
                          ? ReadRecordBytes(FindLessonFile(".", name, kStudentExtension))
@@ -80,7 +64,7 @@ bool ReadStudentForViewer(StudentContext& ctx, std::string_view name) {
   return false;
 }
 
-void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
+void OpenLessonForViewer(ViewerContext& ctx, std::string_view lesson, int k) {
   const auto path = FindLessonFile(".", lesson, ctx.settings.lessonFile.extension);
   const FileContents file = path ? ReadRegularFile(*path, kMaxLessonFileBytes) : FileContents{};
   if (file.outcome != FileOutcome::Read) {
@@ -93,7 +77,7 @@ void OpenLessonForViewer(StudentContext& ctx, std::string_view lesson, int k) {
   } else {
     LoadLesson(ctx, lesson);
   }
-  ExchangeResults(ctx, k);
+  ExchangeResults(ctx.lesson.exercises, ctx.student.record, k);
 }
 
 }  // namespace ombi

@@ -3,7 +3,7 @@
 // the selections and the view.
 #include <string>
 
-#include "viewer/ScoreTables.h"
+#include "shared/classroom/ScoreTables.h"
 
 namespace ombi {
 

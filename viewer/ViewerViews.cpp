@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "shared/classroom/StudentScreens.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
-#include "student/StudentScreens.h"
+#include "viewer/ViewerContext.h"
 #include "viewer/ViewerNotes.h"
 #include "viewer/ViewerRecords.h"
 #include "viewer/ViewerState.h"
@@ -26,13 +26,13 @@ std::string Num5(long n) {
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
-void DrawTableFrame(StudentContext& ctx) {
+void DrawTableFrame(ViewerContext& ctx) {
   DrawFrame(ctx, {.left = 15, .top = 5, .width = 51, .height = 12}, FrameStyle::Raised);
 }
 
 // The student's total for a lesson: over its exercises when it is the lesson
 // open, over every slot otherwise (as the totals view counts).
-long StudentTotal(const StudentContext& ctx, const ViewerState& vs, int k) {
+long StudentTotal(const ViewerContext& ctx, const ViewerState& vs, int k) {
   const int count = ctx.lesson.exercises.count;
   const bool open = vs.lesson == vs.lessonOpened && count > 0;
   return RecordTotal(ctx.student.record.Lesson(k), open ? count : kResultSlots);
@@ -40,7 +40,7 @@ long StudentTotal(const StudentContext& ctx, const ViewerState& vs, int k) {
 
 }  // namespace
 
-void ShowScoresView(StudentContext& ctx, const ViewerState& vs) {
+void ShowScoresView(ViewerContext& ctx, const ViewerState& vs) {
   const int k = FindLessonRecord(ctx, vs.lesson);
   const std::string h = k > 0 ? Pad(vs.student, 8) : std::string();
   const int t = FindScoreTable(vs.tables, vs.lesson);
@@ -72,7 +72,7 @@ void ShowScoresView(StudentContext& ctx, const ViewerState& vs) {
   SetColourRole(ctx, kRoleNormal);
 }
 
-void ShowDetailView(StudentContext& ctx, const ViewerState& vs) {
+void ShowDetailView(ViewerContext& ctx, const ViewerState& vs) {
   const int k = FindLessonRecord(ctx, vs.lesson);
   if (k == 0) return;
   ShowExerciseList(ctx, ctx.student.record.Lesson(k));
@@ -83,7 +83,7 @@ void ShowDetailView(StudentContext& ctx, const ViewerState& vs) {
   SetColourRole(ctx, kRoleNormal);
 }
 
-void ShowGlobalView(StudentContext& ctx, const ViewerState& vs) {
+void ShowGlobalView(ViewerContext& ctx, const ViewerState& vs) {
   WriteAt(ctx, 26, 2, "DERNIERS RESULTATS POUR : " + vs.student);
   DrawTableFrame(ctx);
   for (int i = 1; i <= kLessonRecords; ++i) {

@@ -3,11 +3,11 @@
 // lesson, the selected student's results for it, and the student's totals.
 namespace ombi {
 
-struct StudentContext;
+struct ViewerContext;
 struct ViewerState;
 
-void ShowScoresView(StudentContext& ctx, const ViewerState& vs);
-void ShowDetailView(StudentContext& ctx, const ViewerState& vs);
-void ShowGlobalView(StudentContext& ctx, const ViewerState& vs);
+void ShowScoresView(ViewerContext& ctx, const ViewerState& vs);
+void ShowDetailView(ViewerContext& ctx, const ViewerState& vs);
+void ShowGlobalView(ViewerContext& ctx, const ViewerState& vs);
 
 }  // namespace ombi

@@ -6,7 +6,6 @@
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
-#include "shared/engine/EngineState.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/LetterMasks.h"
 
@@ -59,7 +58,7 @@ int EarlierOpenField(const std::vector<LetterField>& fields, int f) {
 
 void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
                       const std::vector<std::string>& expected,
-                      const std::vector<FieldPlace>& places, FieldMode mode) {
+                      const std::vector<FieldPlace>& places, FieldMode mode, uint16_t& help) {
   const int count = std::clamp(
       std::min({fieldCount, static_cast<int>(expected.size()), static_cast<int>(places.size())}), 0,
       kLetterFieldsMax);
@@ -95,7 +94,7 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
                     .helpKind = HelpKind::kLetterAtCursor,
                     .blockNumber = blockNumber,
                     .expected = field.expected},
-                   field.answer, HelpCounter(ctx));
+                   field.answer, help);
         if (a.escaped) return;
         if (field.answer.empty()) {
           ctx.platform.Tone(kEmptyToneHz);

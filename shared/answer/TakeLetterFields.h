@@ -1,5 +1,6 @@
 #pragma once
 // Letters to complete: small fields scattered over the displayed text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,9 @@ bool HasTypedLetters(std::string_view text);
 
 // Runs until every field holds its expected text, confirmed by Enter, or Esc
 // is pressed. expected and places are numbered from 0 for field 1. The help
-// (kind 4) is charged to the entry being run.
+// (kind 4) is charged to help, the counter of the entry being run.
 void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
                       const std::vector<std::string>& expected,
-                      const std::vector<FieldPlace>& places, FieldMode mode);
+                      const std::vector<FieldPlace>& places, FieldMode mode, uint16_t& help);
 
 }  // namespace ombi

@@ -1,6 +1,7 @@
 #include "shared/engine/MissingLetters.h"
 
 #include "shared/Context.h"
+#include "shared/engine/EngineState.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/MaskedWorkingText.h"
 #include "shared/engine/WorkAreaRoom.h"
@@ -46,7 +47,7 @@ RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& 
       HoldCursor(ctx, true);
       ShowMessage(ctx, Cp("Compléter les lettres manquantes               [ENTREE] pour terminer"));
       EnterWorkArea(ctx);
-      TakeLetterFields(ctx, b, holes.Count(), holes.expected, holes.places, mode);
+      TakeLetterFields(ctx, b, holes.Count(), holes.expected, holes.places, mode, HelpCounter(ctx));
       if (ctx.answer.escaped) return RoutineResult::Abandoned;
     }
     if (b < t.blockCount) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/EditorProgram.h"
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"

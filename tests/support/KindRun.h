@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/StudentRecords.h"
 #include "student/StudentProgram.h"
-#include "student/StudentRecords.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {

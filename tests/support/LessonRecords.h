@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "student/StudentRecords.h"
+#include "shared/classroom/StudentRecords.h"
 
 namespace ombi {
 namespace support {

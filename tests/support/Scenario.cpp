@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/classroom/StudentButtons.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseDispatch.h"
 #include "shared/lesson/Directive.h"
-#include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/lesson/Startup.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
 #include "student/ExerciseRunner.h"
-#include "student/StudentButtons.h"
 #include "tests/support/LessonFiles.h"
 
 namespace ombi {

@@ -3,19 +3,19 @@
 #include <optional>
 #include <system_error>
 
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FilePicker.h"
-#include "student/StudentFile.h"
-#include "tools/ReadLessonBytes.h"
+#include "shared/tool/ReadLessonBytes.h"
 #include "tools/results/NameMatch.h"
 #include "tools/results/StudentFileCheck.h"
-#include "viewer/ViewerRecords.h"
 
 namespace ombi {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/ScoreTables.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/ExerciseList.h"
-#include "student/StudentRecords.h"
-#include "viewer/ScoreTables.h"
 
 namespace ombi {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/StudentRecords.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/LessonChoice.h"
-#include "viewer/ViewerRecords.h"
 
 namespace ombi {
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "tools/ToolCommandLine.h"
-#include "tools/ToolFiles.h"
+#include "shared/tool/ToolCommandLine.h"
+#include "shared/tool/ToolFiles.h"
 #include "tools/results/Classroom.h"
 #include "tools/results/ResultRows.h"
 #include "tools/results/ResultsCsv.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/ToolExitCodes.h"
+#include "shared/tool/ToolExitCodes.h"
 
 namespace ombi {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "student/StudentRecords.h"
+#include "shared/classroom/StudentRecords.h"
 
 namespace ombi {
 

@@ -1,11 +1,14 @@
-#include "student/BestScores.h"
+#include "shared/classroom/BestScores.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/StudentState.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/FileLock.h"
 #include "shared/platform/Cp850.h"
@@ -13,8 +16,6 @@
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FileNotices.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -148,13 +149,12 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& e) {
 
 std::string ScoreLineLesson(std::string_view line) { return std::string(line.substr(0, 8)); }
 
-int LessonTotal(const StudentContext& ctx) {
-  const int k = ctx.student.currentRecord;
+int LessonTotal(const StudentState& st, int exerciseCount) {
+  const int k = st.currentRecord;
   if (k < 1 || k > kLessonRecords) return 0;
-  const LessonRecord& rec = ctx.student.record.Lesson(k);
+  const LessonRecord& rec = st.record.Lesson(k);
   int total = 0;
-  for (int i = 1; i <= ctx.lesson.exercises.count && i <= kResultSlots; ++i)
-    total += rec.Slot(i).score;
+  for (int i = 1; i <= exerciseCount && i <= kResultSlots; ++i) total += rec.Slot(i).score;
   return total;
 }
 
@@ -212,10 +212,9 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
   return WriteFileAtomically(path, all) ? CommitResult::Changed : CommitResult::Failed;
 }
 
-void UpdateBestScores(StudentContext& ctx) {
-  StudentState& st = ctx.student;
+void UpdateBestScores(Context& ctx, const StudentState& st) {
   if (st.viewerMode) return;
-  const int total = LessonTotal(ctx);
+  const int total = LessonTotal(st, ctx.lesson.exercises.count);
   if (total <= 0) return;
   const std::string today = ScoreDate(ctx.platform.Today());
   const std::string& name = st.name;

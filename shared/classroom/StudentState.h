@@ -4,7 +4,7 @@
 // viewer mode, where no file is ever written.
 #include <string>
 
-#include "student/StudentRecords.h"
+#include "shared/classroom/StudentRecords.h"
 
 namespace ombi {
 

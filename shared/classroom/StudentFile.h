@@ -8,7 +8,9 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
+class Platform;
+struct StudentState;
 
 inline constexpr char kStudentExtension[] = "ELV";
 
@@ -24,23 +26,23 @@ std::string StudentFileName(std::string_view cp850Name);
 // Student program: asks "Eleve : " until a name that keeps the rule is typed
 // (a refused name rings the bell and is asked again); the name in upper case,
 // cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
-void SelectStudent(StudentContext& ctx, std::string& name);
+void SelectStudent(Context& ctx, const StudentState& st, std::string& name);
 
-// Reads NAME.ELV into ctx.student.record (and the name into ctx.student.name,
-// fileFound as found). Not found: every record free and
+// Reads NAME.ELV into st.record (and the name into st.name, fileFound as
+// found). Not found: every record free and
 // found false. A file that exists but is too short or unreadable counts as not
 // found; outside viewer mode it is first renamed NAME.ELV.bak (another number
 // when that exists) and the student is told once.
-void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found);
+void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool& found);
 
-// Writes ctx.student.record as NAME.ELV through a temporary file, flushed to
+// Writes st.record as NAME.ELV through a temporary file, flushed to
 // disk and renamed over the old one. On failure: "Erreur en écriture ...", a
 // key, and the results stay in memory. Never writes in viewer mode. True when
 // written.
-bool WriteStudentFile(StudentContext& ctx, std::string_view name);
+bool WriteStudentFile(Context& ctx, const StudentState& st, std::string_view name);
 
 // Installs the hang-up handler: on SIGHUP or SIGTERM, a lesson open with changed
 // results is written (silently) before the program ends.
-void ArmResultsSaveOnHangup(StudentContext& ctx);
+void ArmResultsSaveOnHangup(Platform& platform, const StudentState& st);
 
 }  // namespace ombi

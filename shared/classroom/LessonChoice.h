@@ -6,19 +6,20 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
+struct ExerciseList;
 struct StudentRecord;
+struct StudentState;
 
 // The highest record 1 to 10 with the current flag; 1 when none has it.
 int CurrentLessonRecord(const StudentRecord& record);
-int CurrentLessonRecord(const StudentContext& ctx);
 // The highest record whose lesson name is not free; 0 when all are free.
-int LastLessonRecord(const StudentContext& ctx);
+int LastLessonRecord(const StudentRecord& record);
 // Every slot of record k has a passage or is free.
-bool LessonComplete(const StudentContext& ctx, int k);
+bool LessonComplete(const StudentRecord& record, int k);
 // In the current record, the highest exercise 1 to the exercise count with a
 // passage; 0 when none has.
-int LastExerciseDone(const StudentContext& ctx);
+int LastExerciseDone(const StudentState& st, int exerciseCount);
 
 // The record steps of a chosen lesson: the record that has the name (the
 // highest), else the next free one, else all move towards record 1 and it
@@ -27,15 +28,15 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName);
 
 // Lets the student pick a lesson file: its name (empty when cancelled) and
 // its record number k. The caller makes k the current record.
-void ChooseLesson(StudentContext& ctx, std::string& name, int& k);
+void ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k);
 
-// LoadLesson, then the results of ctx.student.currentRecord go to the exercise
+// LoadLesson, then the results of st.currentRecord go to the exercise
 // entries and the entries' codes to the slots; resultsChanged is cleared. A
 // lesson file that cannot be read is noted (NoteLessonNotRead) and leaves an
 // empty exercise list.
-void OpenLesson(StudentContext& ctx, std::string_view name);
+void OpenLesson(Context& ctx, StudentState& st, std::string_view name);
 
 // The exchange step alone, with record k (the viewer's lesson opening).
-void ExchangeResults(StudentContext& ctx, int k);
+void ExchangeResults(ExerciseList& list, StudentRecord& record, int k);
 
 }  // namespace ombi

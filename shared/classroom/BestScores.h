@@ -9,7 +9,8 @@
 
 namespace ombi {
 
-struct StudentContext;
+struct Context;
+struct StudentState;
 
 inline constexpr char kScoreFileName[] = "OMBI.SCO";
 constexpr std::size_t kScoreLineText = 251;  // without CR LF
@@ -40,7 +41,7 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& entry);
 std::string ScoreLineLesson(std::string_view line);
 
 // The sum of the scores of slots 1 to the exercise count of the current record.
-int LessonTotal(const StudentContext& ctx);
+int LessonTotal(const StudentState& st, int exerciseCount);
 
 // Refused: the file or its lock file is a symbolic link, never followed.
 enum class CommitResult { Unchanged, Changed, Failed, Refused };
@@ -61,6 +62,6 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
 
 // Shows the lesson's best scores, lets a student who earns a place type the
 // class, saves the table and waits for [ENTREE]. Nothing in viewer mode.
-void UpdateBestScores(StudentContext& ctx);
+void UpdateBestScores(Context& ctx, const StudentState& st);
 
 }  // namespace ombi

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "student/BestScores.h"
+#include "shared/classroom/BestScores.h"
 
 namespace ombi {
 

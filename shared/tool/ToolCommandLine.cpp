@@ -1,8 +1,8 @@
-#include "tools/ToolCommandLine.h"
+#include "shared/tool/ToolCommandLine.h"
 
 #include <ostream>
 
-#include "tools/ToolExitCodes.h"
+#include "shared/tool/ToolExitCodes.h"
 
 namespace ombi {
 

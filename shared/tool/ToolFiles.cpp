@@ -1,4 +1,4 @@
-#include "tools/ToolFiles.h"
+#include "shared/tool/ToolFiles.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "shared/lesson/LessonLoad.h"
+#include "shared/engine/LessonLoad.h"
 
 #include <optional>
 
 #include "shared/Context.h"
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileFormat.h"
 #include "shared/lesson/LessonFileName.h"

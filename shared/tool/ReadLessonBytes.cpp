@@ -1,4 +1,4 @@
-#include "tools/ReadLessonBytes.h"
+#include "shared/tool/ReadLessonBytes.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "viewer/ScoreTables.h"
+#include "shared/classroom/ScoreTables.h"
 
 #include "shared/lesson/FileBytes.h"
 #include "shared/text/TrimBlanks.h"

@@ -1,4 +1,4 @@
-#include "student/StudentButtons.h"
+#include "shared/classroom/StudentButtons.h"
 
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"

@@ -70,4 +70,11 @@ std::string EncodeStudentRecord(const StudentRecord& record);
 // beyond 1920 are ignored.
 bool DecodeStudentRecord(std::string_view bytes, StudentRecord& record);
 
+// The lesson of a record; empty for a free record (or one without a name).
+std::string RecordLesson(const LessonRecord& record);
+
+// The sum of the scores of the record's first count slots (all 18 when count
+// is out of range).
+long RecordTotal(const LessonRecord& record, int count = 18);
+
 }  // namespace ombi

@@ -10,7 +10,7 @@
 namespace ombi {
 
 struct Context;
-struct StudentContext;
+struct StudentState;
 struct LessonRecord;
 struct ExerciseEntry;
 
@@ -22,7 +22,7 @@ struct RunFigures {
 
 // Redraws row 1: student, lesson, and with withExercise the current exercise
 // and its "F1-Aide" key; with withResult the run's time and help instead.
-void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
+void ShowStatusLine(Context& ctx, const StudentState& st, bool withExercise, bool withResult,
                     const RunFigures& figures = {});
 
 // The same row with another program field where the student's name stands
@@ -38,11 +38,11 @@ void ShowExerciseRows(Context& ctx, std::string_view header,
 
 // The exercise list in the work area: passages and score from the record's
 // slots, help percentage and time from the exercise entries.
-void ShowExerciseList(StudentContext& ctx, const LessonRecord& record);
+void ShowExerciseList(Context& ctx, const LessonRecord& record);
 
 // Lets the student choose an exercise on the list; n in and out, 0 when
 // cancelled. The selection wraps at both ends.
-void PickExercise(StudentContext& ctx, int& n);
+void PickExercise(Context& ctx, int& n);
 
 // The pointing of PickExercise without its message, for the editor's commands
 // too: the chosen exercise's ":" marked in role 1, keys and clicks on the

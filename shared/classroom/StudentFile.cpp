@@ -1,18 +1,19 @@
-#include "student/StudentFile.h"
+#include "shared/classroom/StudentFile.h"
 
 #include <optional>
 #include <vector>
 
+#include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentState.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/CaseKeys.h"
 #include "shared/text/TrimBlanks.h"
-#include "student/FileNotices.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -74,8 +75,7 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 // The student program keeps an unreadable file aside before the student's
 // results replace it: a link (never followed) or a file it cannot read. A
 // directory or a FIFO is left where it is and never replaced.
-void SetAsideUnreadable(StudentContext& ctx, const fs::path& path, FileOutcome outcome) {
-  StudentState& st = ctx.student;
+void SetAsideUnreadable(Context& ctx, StudentState& st, const fs::path& path, FileOutcome outcome) {
   const bool link = outcome == FileOutcome::Link;
   const std::string what =
       link ? LinkRefusedText(path.filename().string()) : Cp("Fichier élève illisible");
@@ -89,8 +89,7 @@ void SetAsideUnreadable(StudentContext& ctx, const fs::path& path, FileOutcome o
   ShowAndWaitKey(ctx, what + Cp(" : il ne sera pas remplacé"));
 }
 
-bool WriteRecordQuietly(StudentContext& ctx, std::string_view name) {
-  const StudentState& st = ctx.student;
+bool WriteRecordQuietly(const StudentState& st, std::string_view name) {
   if (st.viewerMode || st.protectOldFile || !IsSafeStudentName(name)) return false;
   return WriteFileAtomically(StudentFilePath(name), EncodeStudentRecord(st.record));
 }
@@ -109,8 +108,8 @@ std::string StudentFileName(std::string_view name) {
   return Cp850ToUtf8(name.substr(0, kStudentNameWidth)) + "." + kStudentExtension;
 }
 
-void SelectStudent(StudentContext& ctx, std::string& name) {
-  if (ctx.student.viewerMode) {
+void SelectStudent(Context& ctx, const StudentState& st, std::string& name) {
+  if (st.viewerMode) {
     ShowMessage(ctx, Cp("Sélectionner l'élève"));
     PickFile(ctx, kStudentExtension, name);
     return;
@@ -137,8 +136,7 @@ void SelectStudent(StudentContext& ctx, std::string& name) {
   }
 }
 
-void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found) {
-  StudentState& st = ctx.student;
+void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool& found) {
   st.record.Clear();
   st.protectOldFile = false;
   st.name = std::string(name.substr(0, kStudentNameWidth));
@@ -154,24 +152,23 @@ void ReadStudentFile(StudentContext& ctx, std::string_view name, bool& found) {
         if (file.outcome == FileOutcome::Link)
           ShowNote(ctx, LinkRefusedText(path->filename().string()));
       } else {
-        SetAsideUnreadable(ctx, *path, file.outcome);
+        SetAsideUnreadable(ctx, st, *path, file.outcome);
       }
     }
   }
   st.fileFound = found;
 }
 
-bool WriteStudentFile(StudentContext& ctx, std::string_view name) {
-  if (ctx.student.viewerMode) return false;
-  if (WriteRecordQuietly(ctx, name)) return true;
+bool WriteStudentFile(Context& ctx, const StudentState& st, std::string_view name) {
+  if (st.viewerMode) return false;
+  if (WriteRecordQuietly(st, name)) return true;
   ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
   return false;
 }
 
-void ArmResultsSaveOnHangup(StudentContext& ctx) {
-  ctx.platform.SetHangupHandler([&ctx] {
-    const StudentState& st = ctx.student;
-    if (st.resultsChanged && !st.name.empty()) WriteRecordQuietly(ctx, st.name);
+void ArmResultsSaveOnHangup(Platform& platform, const StudentState& st) {
+  platform.SetHangupHandler([&st] {
+    if (st.resultsChanged && !st.name.empty()) WriteRecordQuietly(st, st.name);
   });
 }
 

@@ -1,7 +1,10 @@
-#include "student/StudentScreens.h"
+#include "shared/classroom/StudentScreens.h"
 
 #include <string>
 
+#include "shared/Context.h"
+#include "shared/classroom/StudentRecords.h"
+#include "shared/classroom/StudentState.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
@@ -9,8 +12,6 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
-#include "student/StudentContext.h"
-#include "student/StudentRecords.h"
 
 namespace ombi {
 namespace {
@@ -43,9 +44,9 @@ bool HasHelpKey(const ExerciseCode& code) {
 
 }  // namespace
 
-void ShowStatusLine(StudentContext& ctx, bool withExercise, bool withResult,
+void ShowStatusLine(Context& ctx, const StudentState& st, bool withExercise, bool withResult,
                     const RunFigures& figures) {
-  ShowStatusLine(ctx, ctx.student.name, ctx.student.lessonName, withExercise, withResult, figures);
+  ShowStatusLine(ctx, st.name, st.lessonName, withExercise, withResult, figures);
 }
 
 void ShowStatusLine(Context& ctx, std::string_view programField, std::string_view lessonName,
@@ -98,7 +99,7 @@ void ShowExerciseRows(Context& ctx, std::string_view header,
   for (int i = 1; i <= list.count; ++i) WriteAt(ctx, 2, i + 1, rowOf(i, list.Entry(i)));
 }
 
-void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
+void ShowExerciseList(Context& ctx, const LessonRecord& record) {
   const auto rowOf = [&record](int i, const ExerciseEntry& e) {
     const ResultSlot& slot = record.Slot(i);
     std::string line = Num(i, 2) + " : " + Fit(e.title, 20) + "   ";
@@ -117,7 +118,7 @@ void ShowExerciseList(StudentContext& ctx, const LessonRecord& record) {
   ShowExerciseRows(ctx, "      EXERCICES           Passages   Aide(%)    Temps     Score", rowOf);
 }
 
-void PickExercise(StudentContext& ctx, int& n) {
+void PickExercise(Context& ctx, int& n) {
   ShowMessage(ctx, Cp("Sélectionner l'exercice puis [ENTREE]                         [ECHAP]"));
   SelectExercise(ctx, n);
 }

@@ -1,4 +1,4 @@
-#include "student/FilePicker.h"
+#include "shared/classroom/FilePicker.h"
 
 #include <algorithm>
 #include <filesystem>

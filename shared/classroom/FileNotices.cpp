@@ -1,4 +1,4 @@
-#include "student/FileNotices.h"
+#include "shared/classroom/FileNotices.h"
 
 #include "shared/Context.h"
 #include "shared/lesson/LessonFileName.h"

@@ -1,4 +1,4 @@
-#include "shared/lesson/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseCatalogue.h"
 
 #include <span>
 #include <string_view>

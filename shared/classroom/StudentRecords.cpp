@@ -1,4 +1,4 @@
-#include "student/StudentRecords.h"
+#include "shared/classroom/StudentRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -84,6 +84,22 @@ bool DecodeStudentRecord(std::string_view bytes, StudentRecord& record) {
   for (int k = 0; k < kLessonRecords; ++k)
     record.lessons[k] = DecodeLessonRecord(in + k * kLessonRecordSize);
   return true;
+}
+
+std::string RecordLesson(const LessonRecord& record) {
+  if (record.Free()) return std::string();
+  std::string name = record.name.substr(0, kStudentNameWidth);
+  // A damaged file's control bytes would move the cursor when shown.
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 32) c = '?';
+  return name;
+}
+
+long RecordTotal(const LessonRecord& record, int count) {
+  if (count < 0 || count > kResultSlots) count = kResultSlots;
+  long total = 0;
+  for (int i = 1; i <= count; ++i) total += record.Slot(i).score;
+  return total;
 }
 
 }  // namespace ombi

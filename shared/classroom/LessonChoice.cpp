@@ -1,13 +1,14 @@
-#include "student/LessonChoice.h"
+#include "shared/classroom/LessonChoice.h"
 
 #include <algorithm>
 
-#include "shared/lesson/LessonLoad.h"
+#include "shared/Context.h"
+#include "shared/classroom/FileNotices.h"
+#include "shared/classroom/FilePicker.h"
+#include "shared/classroom/StudentState.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
-#include "student/FileNotices.h"
-#include "student/FilePicker.h"
-#include "student/StudentContext.h"
 
 namespace ombi {
 
@@ -17,28 +18,23 @@ int CurrentLessonRecord(const StudentRecord& record) {
   return 1;
 }
 
-int CurrentLessonRecord(const StudentContext& ctx) {
-  return CurrentLessonRecord(ctx.student.record);
-}
-
-int LastLessonRecord(const StudentContext& ctx) {
-  const StudentRecord& r = ctx.student.record;
+int LastLessonRecord(const StudentRecord& r) {
   for (int k = kLessonRecords; k >= 1; --k)
     if (!r.Lesson(k).Free()) return k;
   return 0;
 }
 
-bool LessonComplete(const StudentContext& ctx, int k) {
+bool LessonComplete(const StudentRecord& record, int k) {
   if (k < 1 || k > kLessonRecords) return false;
-  const LessonRecord& rec = ctx.student.record.Lesson(k);
+  const LessonRecord& rec = record.Lesson(k);
   return std::all_of(rec.slots.begin(), rec.slots.end(),
                      [](const ResultSlot& s) { return s.passages >= 1 || s.Free(); });
 }
 
-int LastExerciseDone(const StudentContext& ctx) {
-  const int k = std::clamp(ctx.student.currentRecord, 1, kLessonRecords);
-  const LessonRecord& rec = ctx.student.record.Lesson(k);
-  const int count = std::min(ctx.lesson.exercises.count, kResultSlots);
+int LastExerciseDone(const StudentState& st, int exerciseCount) {
+  const int k = std::clamp(st.currentRecord, 1, kLessonRecords);
+  const LessonRecord& rec = st.record.Lesson(k);
+  const int count = std::min(exerciseCount, kResultSlots);
   for (int i = count; i >= 1; --i)
     if (rec.Slot(i).passages >= 1) return i;
   return 0;
@@ -69,18 +65,17 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName) {
   return k;
 }
 
-void ChooseLesson(StudentContext& ctx, std::string& name, int& k) {
+void ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k) {
   ClearBottomArea(ctx);
   ShowMessage(ctx, Cp("Sélectionner la leçon"));
   PickFile(ctx, ctx.settings.lessonFile.extension, name);
   if (name.empty()) return;
-  k = AssignLessonRecord(ctx.student.record, name);
+  k = AssignLessonRecord(record, name);
 }
 
-void ExchangeResults(StudentContext& ctx, int k) {
+void ExchangeResults(ExerciseList& list, StudentRecord& record, int k) {
   k = std::clamp(k, 1, kLessonRecords);
-  LessonRecord& rec = ctx.student.record.Lesson(k);
-  ExerciseList& list = ctx.lesson.exercises;
+  LessonRecord& rec = record.Lesson(k);
   for (int i = 1; i <= kResultSlots; ++i) {
     ResultSlot& slot = rec.Slot(i);
     ExerciseEntry& e = list.Entry(i);
@@ -94,12 +89,12 @@ void ExchangeResults(StudentContext& ctx, int k) {
   }
 }
 
-void OpenLesson(StudentContext& ctx, std::string_view name) {
+void OpenLesson(Context& ctx, StudentState& st, std::string_view name) {
   const FileOutcome outcome = LoadLesson(ctx, name);
   if (outcome != FileOutcome::Read) NoteLessonNotRead(ctx, outcome, name);
   if (ctx.lesson.exercises.count == 0) return;
-  ExchangeResults(ctx, ctx.student.currentRecord);
-  ctx.student.resultsChanged = false;
+  ExchangeResults(ctx.lesson.exercises, st.record, st.currentRecord);
+  st.resultsChanged = false;
 }
 
 }  // namespace ombi

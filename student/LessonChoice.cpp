@@ -69,12 +69,19 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName) {
   return k;
 }
 
-void ChooseLesson(StudentContext& ctx, std::string& name, int& k) {
-  ClearBottomArea(ctx);
-  ShowMessage(ctx, Cp("Sélectionner la leçon"));
-  PickFile(ctx, ctx.settings.lessonFile.extension, name);
-  if (name.empty()) return;
-  k = AssignLessonRecord(ctx.student.record, name);
+FileOutcome ChooseLesson(StudentContext& ctx, std::string& name, int& k) {
+  for (;;) {
+    ClearBottomArea(ctx);
+    ShowMessage(ctx, Cp("Sélectionner la leçon"));
+    PickFile(ctx, ctx.settings.lessonFile.extension, name);
+    if (name.empty()) return FileOutcome::Missing;
+    // A stray file among the lessons is refused, and the student picks again.
+    if (const auto outcome = LoadSignedLesson(ctx, name)) {
+      k = AssignLessonRecord(ctx.student.record, name);
+      return *outcome;
+    }
+    ShowNote(ctx, Cp("Fichier incorrect : ") + name.substr(0, kStudentNameWidth));
+  }
 }
 
 void ExchangeResults(StudentContext& ctx, int k) {
@@ -95,7 +102,10 @@ void ExchangeResults(StudentContext& ctx, int k) {
 }
 
 void OpenLesson(StudentContext& ctx, std::string_view name) {
-  const FileOutcome outcome = LoadLesson(ctx, name);
+  TakeLoadedLesson(ctx, LoadLesson(ctx, name), name);
+}
+
+void TakeLoadedLesson(StudentContext& ctx, FileOutcome outcome, std::string_view name) {
   if (outcome != FileOutcome::Read) NoteLessonNotRead(ctx, outcome, name);
   if (ctx.lesson.exercises.count == 0) return;
   ExchangeResults(ctx, ctx.student.currentRecord);

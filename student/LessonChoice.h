@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/lesson/FileBytes.h"
+
 namespace ombi {
 
 struct StudentContext;
@@ -25,15 +27,21 @@ int LastExerciseDone(const StudentContext& ctx);
 // takes record 10 (emptied); then it alone carries the current flag.
 int AssignLessonRecord(StudentRecord& record, std::string_view lessonName);
 
-// Lets the student pick a lesson file: its name (empty when cancelled) and
-// its record number k. The caller makes k the current record.
-void ChooseLesson(StudentContext& ctx, std::string& name, int& k);
+// Lets the student pick a lesson file and loads it (LoadSignedLesson): its
+// name (empty when cancelled), its record number k and how its file was read.
+// A file without the lesson signature gets the notice "Fichier incorrect :
+// NAME" and the picker again. The caller makes k the current record and takes
+// the lesson with TakeLoadedLesson.
+FileOutcome ChooseLesson(StudentContext& ctx, std::string& name, int& k);
 
 // LoadLesson, then the results of ctx.student.currentRecord go to the exercise
 // entries and the entries' codes to the slots; resultsChanged is cleared. A
 // lesson file that cannot be read is noted (NoteLessonNotRead) and leaves an
 // empty exercise list.
 void OpenLesson(StudentContext& ctx, std::string_view name);
+
+// OpenLesson's steps after the load, whose outcome is given.
+void TakeLoadedLesson(StudentContext& ctx, FileOutcome outcome, std::string_view name);
 
 // The exchange step alone, with record k (the viewer's lesson opening).
 void ExchangeResults(StudentContext& ctx, int k);

@@ -69,11 +69,11 @@ void ChooseNewLesson(StudentContext& ctx, MainState& ms) {
   const std::string savedName = st.lessonName;
   std::string name;
   int k = 0;
-  ChooseLesson(ctx, name, k);
+  const FileOutcome outcome = ChooseLesson(ctx, name, k);
   if (!name.empty()) {
     st.currentRecord = k;
     st.lessonName = name;
-    OpenLesson(ctx, name);
+    TakeLoadedLesson(ctx, outcome, name);
     ctx.engine.currentExercise = 0;
     ms.lastChoice = button::kLesson;
   } else {

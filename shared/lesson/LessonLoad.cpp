@@ -23,9 +23,11 @@ FileContents ReadLessonBytes(Context& ctx, std::string_view name) {
   return ReadRegularFile(*path, kMaxLessonFileBytes);
 }
 
-enum class SignatureRule { Required, Optional };
+// Required: a file without the signature is fatal; Optional: it is read as a
+// plain text; Checked: it is left unread and the caller told.
+enum class SignatureRule { Required, Optional, Checked };
 
-FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
+std::optional<FileOutcome> Load(Context& ctx, std::string_view name, SignatureRule rule) {
   const LessonFileSettings& settings = ctx.settings.lessonFile;
   const FileContents file = ReadLessonBytes(ctx, name);
   if (file.outcome != FileOutcome::Read) {
@@ -40,6 +42,8 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
     body.remove_prefix(sig.bodyStart);
   } else if (rule == SignatureRule::Required) {
     FatalError(ctx, Cp("Fichier incorrect"));
+  } else if (rule == SignatureRule::Checked) {
+    return std::nullopt;
   } else {
     ShowMessage(ctx, Cp(" texte importé ... "));
     ctx.platform.Delay(500);
@@ -53,11 +57,15 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
 }  // namespace
 
 FileOutcome LoadLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, name, SignatureRule::Required);
+  return *Load(ctx, name, SignatureRule::Required);
+}
+
+std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name) {
+  return Load(ctx, name, SignatureRule::Checked);
 }
 
 FileOutcome ImportLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, name, SignatureRule::Optional);
+  return *Load(ctx, name, SignatureRule::Optional);
 }
 
 bool SaveLesson(Context& ctx, std::string_view name) {

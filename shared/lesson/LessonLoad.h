@@ -1,5 +1,6 @@
 #pragma once
 // Loading, importing and saving the lesson of the program context.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ struct Context;
 // says why. Bytes past the largest lesson are not read. A file without the
 // signature ends the program with "Fichier incorrect".
 FileOutcome LoadLesson(Context& ctx, std::string_view name);
+
+// As LoadLesson, but a file without the signature is left unread (ctx.lesson
+// unchanged) and gives nothing, so that the caller can say so and go on.
+std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name);
 
 // The editor's loader: as LoadLesson, but a file without the signature is
 // announced and read whole as plain text.

@@ -27,9 +27,8 @@ FileContents ReadLessonBytes(Context& ctx, std::string_view name) {
 // plain text; Checked: it is left unread and the caller told.
 enum class SignatureRule { Required, Optional, Checked };
 
-std::optional<FileOutcome> Load(Context& ctx, std::string_view name, SignatureRule rule) {
+std::optional<FileOutcome> Load(Context& ctx, const FileContents& file, SignatureRule rule) {
   const LessonFileSettings& settings = ctx.settings.lessonFile;
-  const FileContents file = ReadLessonBytes(ctx, name);
   if (file.outcome != FileOutcome::Read) {
     ctx.lesson.exercises.count = 0;
     return file.outcome;
@@ -57,28 +56,32 @@ std::optional<FileOutcome> Load(Context& ctx, std::string_view name, SignatureRu
 }  // namespace
 
 FileOutcome LoadLesson(Context& ctx, std::string_view name) {
-  return *Load(ctx, name, SignatureRule::Required);
+  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Required);
 }
 
 std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, name, SignatureRule::Checked);
+  return Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Checked);
 }
 
 FileOutcome ImportLesson(Context& ctx, std::string_view name) {
-  return *Load(ctx, name, SignatureRule::Optional);
+  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Optional);
+}
+
+FileOutcome ImportLessonAt(Context& ctx, const std::filesystem::path& path) {
+  return *Load(ctx, ReadRegularFile(path, kMaxLessonFileBytes), SignatureRule::Optional);
+}
+
+std::optional<std::filesystem::path> LessonFilePath(const Context& ctx, std::string_view name) {
+  const std::string& extension = ctx.settings.lessonFile.extension;
+  if (auto existing = FindLessonFile(".", name, extension)) return existing;
+  const std::string fileName = LessonFileName(name, extension);
+  if (!IsSafeFileName(fileName)) return std::nullopt;
+  return std::filesystem::path(fileName);
 }
 
 bool SaveLesson(Context& ctx, std::string_view name) {
-  const LessonFileSettings& settings = ctx.settings.lessonFile;
-  std::filesystem::path path;
-  if (const auto existing = FindLessonFile(".", name, settings.extension)) {
-    path = *existing;
-  } else {
-    const std::string fileName = LessonFileName(name, settings.extension);
-    if (!IsSafeFileName(fileName)) return false;
-    path = fileName;
-  }
-  return WriteLessonFile(path, ctx.lesson.lesson, settings);
+  const auto path = LessonFilePath(ctx, name);
+  return path && WriteLessonFile(*path, ctx.lesson.lesson, ctx.settings.lessonFile);
 }
 
 }  // namespace ombi

@@ -130,6 +130,19 @@ TEST_F(EditorRecovery, ANewLessonNeverSavedIsOfferedWhenItsNameIsGivenAgain) {
   EXPECT_FALSE(fs::exists("LOUP.OMD.recup"));
 }
 
+TEST_F(EditorRecovery, WhatAKilledRecoveryWriteLeftGoesWhenTheEditorStarts) {
+  WriteLessonLines("FABLE.OMD.recup", kNew);
+  WriteBytes(".FABLE.OMD.recup.Ab12Cd", "moitié");
+  WriteBytes(".NOTES.TXT.recup.Ab12Cd", "autre");  // not the editor's
+  Script s;
+  s.Key("Enter").Key("Esc").Key("Esc").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_FALSE(fs::exists(".FABLE.OMD.recup.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(".NOTES.TXT.recup.Ab12Cd"));
+  EXPECT_EQ(ReadBytes("FABLE.OMD.recup"), LessonBytes(kNew));  // kept until FABLE is opened
+}
+
 TEST_F(EditorRecovery, ALessonOpenInAnotherEditorIsOnlyLookedAt) {
   const TryLockedFile other(".FABLE.OMD.lock");
   ASSERT_TRUE(other.Held());

@@ -1,5 +1,7 @@
 #include "editor/EditLineRange.h"
 
+#include <optional>
+
 #include "editor/EditorContext.h"
 #include "editor/ShiftLines.h"
 #include "editor/TextEntry.h"
@@ -60,34 +62,36 @@ void EditLineRange(EditorContext& ctx, int first, int& last, int capacity, bool 
   SetText(ctx, JoinLinesForEntry(lines), true);
 
   ClearWorkArea(ctx);
-  bool changed = false;
-  EditText(ctx, EditArea{}, "", capacity * kLineWidth, changed, review);
+  LinesInEntry& entry = ctx.editor.inEntry;
+  entry = {.first = first, .count = old, .open = true};
+  EditText(ctx, EditArea{}, "", capacity * kLineWidth, entry.changed, review);
+  const bool changed = entry.changed;
+  entry = {};
   // Lines only looked at keep their breaks: the cut below would reflow them.
   if (!changed) return;
+  const std::optional<int> n = PutEntryLines(ctx, first, old, text);
+  if (!n) {
+    TooManyLines(ctx);
+    return;
+  }
+  for (int i = 0; i < *n; ++i) buffers[i] = text.Line(first + i);
+  last = first + *n - 1;
+  ctx.editor.modified = true;
+}
 
+std::optional<int> PutEntryLines(EditorContext& ctx, int first, int old, LessonText& text) {
   std::vector<std::string> cut;
-  bool tooMany = false;
   for (std::string line = TakeTextLine(ctx, kLineWidth, true);
        !(line.size() == 1 && line[0] == kEndMark && TextUsedUp(ctx));
        line = TakeTextLine(ctx, kLineWidth, false)) {
     // More than the edit buffers hold would be lost: the edit is refused.
-    if (cut.size() == buffers.size()) {
-      tooMany = true;
-      break;
-    }
+    if (cut.size() == ctx.editor.buffers.size()) return std::nullopt;
     cut.push_back(std::move(line));
   }
   const int n = static_cast<int>(cut.size());
-  if (tooMany || !ShiftLines(text, first, n - old)) {
-    TooManyLines(ctx);
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    buffers[i] = cut[i];
-    text.SetLine(first + i, cut[i]);
-  }
-  last = first + n - 1;
-  ctx.editor.modified = true;
+  if (!ShiftLines(text, first, n - old)) return std::nullopt;
+  for (int i = 0; i < n; ++i) text.SetLine(first + i, std::move(cut[i]));
+  return n;
 }
 
 }  // namespace ombi

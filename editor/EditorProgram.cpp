@@ -3,6 +3,7 @@
 #include "editor/EditorButtons.h"
 #include "editor/EditorContext.h"
 #include "editor/LessonLoop.h"
+#include "editor/LessonRecovery.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
@@ -17,11 +18,13 @@ namespace {
 // The editor's own buffers need this much beyond the shared working areas.
 constexpr long kEditorMinFreeMemory = 1600;
 
-// What a killed run may have left: the temporary file of a lesson being saved.
+// What a killed run may have left: the temporary file of a lesson or of a
+// recovery file being written.
 void RemoveStaleWrites(const EditorContext& ctx) {
   const std::string& extension = ctx.settings.lessonFile.extension;
-  RemoveStaleTemporaryFiles(
-      ".", [&](std::string_view name) { return PickerName(name, extension).has_value(); });
+  RemoveStaleTemporaryFiles(".", [&](std::string_view name) {
+    return PickerName(name, extension).has_value() || IsRecoveryFileName(name, extension);
+  });
 }
 
 void ShowEditorTitle(EditorContext& ctx) {
@@ -46,7 +49,10 @@ int RunEditorProgram(Platform& platform) {
   ShowEditorTitle(ctx);
   // The editor shows its texts at once; only a try-out animates them.
   ctx.text.animationOn = false;
+  // A hang-up or a termination request keeps the unsaved edits.
+  platform.SetHangupHandler([&ctx] { KeepEditsOnHangup(ctx); });
   RunLessonLoop(ctx);
+  platform.SetHangupHandler(nullptr);
   // The bottom rows as the shell expects them, the cursor back.
   TextScreen& scr = ctx.Scr();
   scr.Window(1, 23, kScreenCols, kScreenRows);

@@ -3,6 +3,7 @@
 #include "editor/EditorButtons.h"
 #include "editor/EditorContext.h"
 #include "editor/EditorStatusLine.h"
+#include "editor/LessonClaim.h"
 #include "editor/LessonMenu.h"
 #include "editor/LessonOpening.h"
 #include "shared/screen/Menu.h"
@@ -29,11 +30,12 @@ void RunLessonLoop(EditorContext& ctx) {
     ed.lessonName.clear();
     ShowEditorStatusLine(ctx);
     ClearWorkArea(ctx);
+    ed.modified = false;
     OpenOrCreateLesson(ctx);
     ShowEditorStatusLine(ctx);
-    ed.modified = false;
     ctx.engine.currentExercise = 1;
     if (!ed.lessonName.empty()) RunLessonMenu(ctx);
+    ReleaseLesson(ctx);
   } while (AnotherLesson(ctx));
 }
 

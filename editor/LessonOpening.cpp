@@ -4,6 +4,7 @@
 
 #include "editor/EditorContext.h"
 #include "editor/EditorPicker.h"
+#include "editor/LessonClaim.h"
 #include "shared/answer/TakeAnswer.h"
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/StudentFile.h"
@@ -64,6 +65,7 @@ void OpenOrCreateLesson(EditorContext& ctx) {
     const FileOutcome outcome = ImportLesson(ctx, name);
     if (outcome == FileOutcome::Read) {
       ed.lessonName = name;
+      ClaimLesson(ctx);
       return;
     }
     NoteLessonNotRead(ctx, outcome, name);
@@ -71,6 +73,7 @@ void OpenOrCreateLesson(EditorContext& ctx) {
   ed.lessonName = AskNewLessonName(ctx);
   ctx.lesson.lesson = LessonText();
   ctx.lesson.exercises.count = 0;
+  if (!ed.lessonName.empty()) ClaimLesson(ctx);
 }
 
 }  // namespace ombi

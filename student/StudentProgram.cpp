@@ -69,11 +69,11 @@ void ChooseNewLesson(StudentContext& ctx, MainState& ms) {
   const std::string savedName = st.lessonName;
   std::string name;
   int k = 0;
-  ChooseLesson(ctx, st.record, name, k);
+  const FileOutcome outcome = ChooseLesson(ctx, st.record, name, k);
   if (!name.empty()) {
     st.currentRecord = k;
     st.lessonName = name;
-    OpenLesson(ctx, st, name);
+    TakeLoadedLesson(ctx, st, outcome, name);
     ctx.engine.currentExercise = 0;
     ms.lastChoice = button::kLesson;
   } else {

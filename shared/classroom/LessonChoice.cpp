@@ -65,12 +65,19 @@ int AssignLessonRecord(StudentRecord& record, std::string_view lessonName) {
   return k;
 }
 
-void ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k) {
-  ClearBottomArea(ctx);
-  ShowMessage(ctx, Cp("Sélectionner la leçon"));
-  PickFile(ctx, ctx.settings.lessonFile.extension, name);
-  if (name.empty()) return;
-  k = AssignLessonRecord(record, name);
+FileOutcome ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k) {
+  for (;;) {
+    ClearBottomArea(ctx);
+    ShowMessage(ctx, Cp("Sélectionner la leçon"));
+    PickFile(ctx, ctx.settings.lessonFile.extension, name);
+    if (name.empty()) return FileOutcome::Missing;
+    // A stray file among the lessons is refused, and the student picks again.
+    if (const auto outcome = LoadSignedLesson(ctx, name)) {
+      k = AssignLessonRecord(record, name);
+      return *outcome;
+    }
+    ShowNote(ctx, Cp("Fichier incorrect : ") + name.substr(0, kStudentNameWidth));
+  }
 }
 
 void ExchangeResults(ExerciseList& list, StudentRecord& record, int k) {
@@ -90,7 +97,10 @@ void ExchangeResults(ExerciseList& list, StudentRecord& record, int k) {
 }
 
 void OpenLesson(Context& ctx, StudentState& st, std::string_view name) {
-  const FileOutcome outcome = LoadLesson(ctx, name);
+  TakeLoadedLesson(ctx, st, LoadLesson(ctx, name), name);
+}
+
+void TakeLoadedLesson(Context& ctx, StudentState& st, FileOutcome outcome, std::string_view name) {
   if (outcome != FileOutcome::Read) NoteLessonNotRead(ctx, outcome, name);
   if (ctx.lesson.exercises.count == 0) return;
   ExchangeResults(ctx.lesson.exercises, st.record, st.currentRecord);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/lesson/FileBytes.h"
+
 namespace ombi {
 
 struct Context;
@@ -26,15 +28,21 @@ int LastExerciseDone(const StudentState& st, int exerciseCount);
 // takes record 10 (emptied); then it alone carries the current flag.
 int AssignLessonRecord(StudentRecord& record, std::string_view lessonName);
 
-// Lets the student pick a lesson file: its name (empty when cancelled) and
-// its record number k. The caller makes k the current record.
-void ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k);
+// Lets the student pick a lesson file and loads it (LoadSignedLesson): its
+// name (empty when cancelled), its record number k and how its file was read.
+// A file without the lesson signature gets the notice "Fichier incorrect :
+// NAME" and the picker again. The caller makes k the current record and takes
+// the lesson with TakeLoadedLesson.
+FileOutcome ChooseLesson(Context& ctx, StudentRecord& record, std::string& name, int& k);
 
 // LoadLesson, then the results of st.currentRecord go to the exercise
 // entries and the entries' codes to the slots; resultsChanged is cleared. A
 // lesson file that cannot be read is noted (NoteLessonNotRead) and leaves an
 // empty exercise list.
 void OpenLesson(Context& ctx, StudentState& st, std::string_view name);
+
+// OpenLesson's steps after the load, whose outcome is given.
+void TakeLoadedLesson(Context& ctx, StudentState& st, FileOutcome outcome, std::string_view name);
 
 // The exchange step alone, with record k (the viewer's lesson opening).
 void ExchangeResults(ExerciseList& list, StudentRecord& record, int k);

@@ -23,11 +23,12 @@ FileContents ReadLessonBytes(Context& ctx, std::string_view name) {
   return ReadRegularFile(*path, kMaxLessonFileBytes);
 }
 
-enum class SignatureRule { Required, Optional };
+// Required: a file without the signature is fatal; Optional: it is read as a
+// plain text; Checked: it is left unread and the caller told.
+enum class SignatureRule { Required, Optional, Checked };
 
-FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
+std::optional<FileOutcome> Load(Context& ctx, const FileContents& file, SignatureRule rule) {
   const LessonFileSettings& settings = ctx.settings.lessonFile;
-  const FileContents file = ReadLessonBytes(ctx, name);
   if (file.outcome != FileOutcome::Read) {
     ctx.lesson.exercises.count = 0;
     return file.outcome;
@@ -40,6 +41,8 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
     body.remove_prefix(sig.bodyStart);
   } else if (rule == SignatureRule::Required) {
     FatalError(ctx, Cp("Fichier incorrect"));
+  } else if (rule == SignatureRule::Checked) {
+    return std::nullopt;
   } else {
     ShowMessage(ctx, Cp(" texte importé ... "));
     ctx.platform.Delay(500);
@@ -53,24 +56,32 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
 }  // namespace
 
 FileOutcome LoadLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, name, SignatureRule::Required);
+  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Required);
+}
+
+std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name) {
+  return Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Checked);
 }
 
 FileOutcome ImportLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, name, SignatureRule::Optional);
+  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Optional);
+}
+
+FileOutcome ImportLessonAt(Context& ctx, const std::filesystem::path& path) {
+  return *Load(ctx, ReadRegularFile(path, kMaxLessonFileBytes), SignatureRule::Optional);
+}
+
+std::optional<std::filesystem::path> LessonFilePath(const Context& ctx, std::string_view name) {
+  const std::string& extension = ctx.settings.lessonFile.extension;
+  if (auto existing = FindLessonFile(".", name, extension)) return existing;
+  const std::string fileName = LessonFileName(name, extension);
+  if (!IsSafeFileName(fileName)) return std::nullopt;
+  return std::filesystem::path(fileName);
 }
 
 bool SaveLesson(Context& ctx, std::string_view name) {
-  const LessonFileSettings& settings = ctx.settings.lessonFile;
-  std::filesystem::path path;
-  if (const auto existing = FindLessonFile(".", name, settings.extension)) {
-    path = *existing;
-  } else {
-    const std::string fileName = LessonFileName(name, settings.extension);
-    if (!IsSafeFileName(fileName)) return false;
-    path = fileName;
-  }
-  return WriteLessonFile(path, ctx.lesson.lesson, settings);
+  const auto path = LessonFilePath(ctx, name);
+  return path && WriteLessonFile(*path, ctx.lesson.lesson, ctx.settings.lessonFile);
 }
 
 }  // namespace ombi

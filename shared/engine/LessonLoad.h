@@ -1,5 +1,7 @@
 #pragma once
 // Loading, importing and saving the lesson of the program context.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,21 @@ struct Context;
 // signature ends the program with "Fichier incorrect".
 FileOutcome LoadLesson(Context& ctx, std::string_view name);
 
+// As LoadLesson, but a file without the signature is left unread (ctx.lesson
+// unchanged) and gives nothing, so that the caller can say so and go on.
+std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name);
+
 // The editor's loader: as LoadLesson, but a file without the signature is
 // announced and read whole as plain text.
 FileOutcome ImportLesson(Context& ctx, std::string_view name);
+
+// ImportLesson of the file at path (a copy of a lesson kept elsewhere).
+FileOutcome ImportLessonAt(Context& ctx, const std::filesystem::path& path);
+
+// Where the lesson of the name is kept: its existing file (a name that
+// differs in case included), else the file a save would make; nothing when
+// the name cannot be a file's.
+std::optional<std::filesystem::path> LessonFilePath(const Context& ctx, std::string_view name);
 
 // Writes ctx.lesson's text as the lesson file of the name, over the existing
 // file of that lesson when there is one. False when it could not be written

@@ -44,3 +44,39 @@ std::filesystem::path LockFileFor(const std::filesystem::path& path) {
 }
 
 }  // namespace ombi
+
+namespace ombi {
+
+TryLockedFile::TryLockedFile(const std::filesystem::path& path) : path_(path) {
+  // A holder may remove the file between our open and our lock: the lock is
+  // ours only when the name still leads to the file locked.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const int fd = ::open(path.c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) return;
+    int r;
+    do r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+      busy_ = errno == EWOULDBLOCK;
+      ::close(fd);
+      return;
+    }
+    struct stat open {
+    }, entry{};
+    if (::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && ::lstat(path.c_str(), &entry) == 0 &&
+        open.st_dev == entry.st_dev && open.st_ino == entry.st_ino) {
+      fd_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+}
+
+TryLockedFile::~TryLockedFile() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());
+  ::close(fd_);
+}
+
+}  // namespace ombi

@@ -26,3 +26,27 @@ class LockedFile {
 std::filesystem::path LockFileFor(const std::filesystem::path& path);
 
 }  // namespace ombi
+
+namespace ombi {
+
+// An exclusive lock taken at once or not at all, on a lock file that exists
+// while the lock is held: released, the file goes; a holder killed leaves the
+// file with a free lock, which the next taker takes over.
+class TryLockedFile {
+ public:
+  explicit TryLockedFile(const std::filesystem::path& path);
+  ~TryLockedFile();  // removes the lock file, then releases the lock
+  TryLockedFile(const TryLockedFile&) = delete;
+  TryLockedFile& operator=(const TryLockedFile&) = delete;
+
+  bool Held() const { return fd_ >= 0; }
+  // Another program holds the lock (false when the lock file cannot be made).
+  bool Busy() const { return busy_; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool busy_ = false;
+};
+
+}  // namespace ombi

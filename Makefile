@@ -4,7 +4,7 @@ SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup build run edit tutor serve test check bench bench-web clean \
-  install package package-test without-npm-test
+  install package package-test without-npm-test npm-cache
 
 all: build
 
@@ -76,6 +76,12 @@ package: build
 package-test:
 	@sh tools/setup.sh package
 	@JOBS=$(JOBS) sh tests/packaging/package_test.sh $(BUILD)
+
+# Fills the npm cache folder NPM_CACHE with the packages the build pins, for
+# building where the registry cannot be reached (see the README).
+npm-cache:
+	@test -n "$(NPM_CACHE)" || { echo "usage: make npm-cache NPM_CACHE=DIR"; exit 2; }
+	@sh tools/npm_cache.sh $(NPM_CACHE)
 
 without-npm-test: setup
 	@JOBS=$(JOBS) sh tests/packaging/without_npm_test.sh

@@ -3,7 +3,8 @@ BUILD ?= build
 SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build run edit tutor serve test check bench bench-web clean
+.PHONY: all setup build run edit tutor serve test check bench bench-web clean \
+  install package package-test without-npm-test npm-cache
 
 all: build
 
@@ -41,14 +42,49 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test again on a build with AddressSanitizer and UndefinedBehaviorSanitizer,
-# in its own directory; any report fails the test that caused it.
-$(SANBUILD)/build.ninja:
-	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBI_SANITIZE=ON
-
-check: setup $(SANBUILD)/build.ninja
+# in its own directory, compiled with clang (the reference for the
+# sanitizers, and a second compiler besides g++); any report fails the test
+# that caused it. A folder configured with another compiler is made again.
+SANCXX ?= clang++
+check:
+	@sh tools/setup.sh check
+	@grep -qs 'CMAKE_CXX_COMPILER:[A-Z]*=.*$(SANCXX)' $(SANBUILD)/CMakeCache.txt || \
+	  { rm -rf $(SANBUILD) && cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(SANCXX) \
+	      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBI_SANITIZE=ON; }
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Installs the programs, man pages, demo classroom and ombiweb's unit under
+# PREFIX, inside DESTDIR when it is given (for packaging into a folder).
+PREFIX ?= /usr/local
+define build-for-prefix
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(1) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+endef
+install: build
+	$(call build-for-prefix,$(PREFIX))
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD)
+
+# The Debian package, $(BUILD)/ombi_VERSION_ARCH.deb, installing under /usr.
+package: build
+	$(call build-for-prefix,/usr)
+	cd $(BUILD) && cpack -G DEB
+
+# Not part of make test, since they build the project again: make install,
+# the package and its unit; and a build with npm missing from PATH.
+package-test:
+	@sh tools/setup.sh package
+	@JOBS=$(JOBS) sh tests/packaging/package_test.sh $(BUILD)
+
+# Fills the npm cache folder NPM_CACHE with the packages the build pins, for
+# building where the registry cannot be reached (see the README).
+npm-cache:
+	@test -n "$(NPM_CACHE)" || { echo "usage: make npm-cache NPM_CACHE=DIR"; exit 2; }
+	@sh tools/npm_cache.sh $(NPM_CACHE)
+
+without-npm-test: setup
+	@JOBS=$(JOBS) sh tests/packaging/without_npm_test.sh
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
@@ -69,4 +105,4 @@ bench-web: build
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) build-nonpm

@@ -1,4 +1,8 @@
+#include "shared/lesson/InfoOptions.h"
 #include "shared/platform/TerminalPlatform.h"
 #include "student/StudentProgram.h"
 
-int main(int argc, char** argv) { return ombi::RunOnTerminal(argc, argv, ombi::RunStudentProgram); }
+int main(int argc, char** argv) {
+  if (const auto code = ombi::AnswerInfoOption("ombi", argc, argv)) return *code;
+  return ombi::RunOnTerminal(argc, argv, ombi::RunStudentProgram);
+}

@@ -141,7 +141,7 @@ TEST_F(ClassroomKill, AResultsFileIsAlwaysOneWholeRecord) {
       {"LOU.ELV"},
       [](StudentContext& ctx, int n) {
         ctx.student.record = RecordVersion(1 + n % (kVersions - 1));
-        WriteStudentFile(ctx, "LOU");
+        WriteStudentFile(ctx, ctx.student, "LOU");
       },
       [&] { ExpectOneOf("LOU.ELV", versions); });
 }

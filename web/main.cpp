@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "shared/ProgramVersion.h"
 #include "web/WebServer.h"
 
 int main(int argc, char** argv) {
   using ombi::web::WebOptions;
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("ombiweb %s\n", ombi::ProgramVersion());
+    return 0;
+  }
   WebOptions opt;
   bool help = false;
   std::string error;

@@ -44,6 +44,12 @@ std::string UpperArg(const std::string& a) {
 
 }  // namespace
 
+std::vector<std::string> UsageSyntaxLines() {
+  return {"SYNTAXE > ombi [S | C | H | M]", "   S : mode silencieux",
+          "   C : mode clavier seulement",  Cp("   H : écran Hercules"),
+          Cp("   M : écran monochrome"),    "mode prof : lancer par DUDAVIVU"};
+}
+
 void ShowMemoryMessage(Context& ctx, long freeBytes) {
   StopWithText(ctx, {Cp("Mémoire insuffisante (") + std::to_string(freeBytes) + " octets libres)",
                      std::string(40, '_'), ""});
@@ -117,13 +123,13 @@ void RunStartup(Context& ctx) {
   const bool usage = std::any_of(st.argTable.begin(), st.argTable.end(),
                                  [](const std::string& a) { return !a.empty(); });
   if (usage) {
-    StopWithText(ctx,
-                 {std::to_string(st.blockCapacity) + Cp(" répliques (") +
-                      std::to_string(kTextBlockBytes) + "/" + std::to_string(kWordRowsBytes) + ")",
-                  std::to_string(free) + " octets restants", std::string(40, '_'), "",
-                  "SYNTAXE > ombi [S | C | H | M]", "   S : mode silencieux",
-                  "   C : mode clavier seulement", Cp("   H : écran Hercules"),
-                  Cp("   M : écran monochrome"), "mode prof : lancer par DUDAVIVU"});
+    std::vector<std::string> lines{
+        std::to_string(st.blockCapacity) + Cp(" répliques (") + std::to_string(kTextBlockBytes) +
+            "/" + std::to_string(kWordRowsBytes) + ")",
+        std::to_string(free) + " octets restants", std::string(40, '_'), ""};
+    const auto syntax = UsageSyntaxLines();
+    lines.insert(lines.end(), syntax.begin(), syntax.end());
+    StopWithText(ctx, lines);
   }
 
   st.lessonFile = StandardLessonFileSettings();

@@ -50,6 +50,10 @@ void ReadOptions(const std::vector<std::string>& args, Settings& st);
 // Ends the program (exit 0) with the memory message or the usage screen.
 void RunStartup(Context& ctx);
 
+// The usage screen's lines that say the syntax and the options (code page 850),
+// shared with the text that --help prints.
+std::vector<std::string> UsageSyntaxLines();
+
 // Clears the screen, writes the memory message with the given free bytes and
 // ends the program with exit code 0.
 [[noreturn]] void ShowMemoryMessage(Context& ctx, long freeBytes);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "shared/ProgramVersion.h"
 #include "shared/tool/ToolExitCodes.h"
 
 namespace ombi {
@@ -20,6 +21,10 @@ int RunToolCommandLine(const char* tool, const char* help, const std::vector<Too
   }
   if (IsHelp(args[0])) {
     out << help;
+    return kToolOk;
+  }
+  if (args[0] == "--version") {
+    out << tool << " " << ProgramVersion() << "\n";
     return kToolOk;
   }
   for (const ToolCommand& c : commands) {

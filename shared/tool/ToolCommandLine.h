@@ -1,6 +1,6 @@
 #pragma once
 // The command line the tools share: TOOL COMMAND ARGUMENTS, with --help (or
-// -h) for the tool or after a command.
+// -h) for the tool or after a command, and TOOL --version.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,7 +18,8 @@ struct ToolCommand {
 
 // Runs the command args[0] names. Without arguments the tool's help goes to
 // err and the exit code says bad usage; --help or -h alone, or anywhere
-// after a command, writes the help to out instead; an unknown command or a
+// after a command, writes the help to out instead; --version alone writes the
+// tool's name and version to out; an unknown command or a
 // refused option is bad usage, said on err.
 int RunToolCommandLine(const char* tool, const char* help, const std::vector<ToolCommand>& commands,
                        const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

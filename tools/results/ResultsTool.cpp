@@ -37,7 +37,7 @@ const char* const kToolHelp =
     "error with its name and left out; the rest is still written), 2 bad usage\n"
     "or a directory that cannot be read.\n";
 
-const char* const kCsvHelp =
+constexpr const char* kCsvHelp =
     "usage: ombiresults csv [--student NAME] [--lesson NAME] [DIR]\n"
     "\n"
     "One row per student, lesson record and exercise the record holds,\n"
@@ -61,7 +61,7 @@ const char* const kCsvHelp =
     "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
     "2 bad usage or a directory that cannot be read.\n";
 
-const char* const kTotalsHelp =
+constexpr const char* kTotalsHelp =
     "usage: ombiresults totals [--student NAME] [--lesson NAME] [DIR]\n"
     "\n"
     "One row per student and lesson record:\n"

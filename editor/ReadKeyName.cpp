@@ -5,18 +5,39 @@
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
+#include "shared/text/Cp850Letters.h"
 
 namespace ombi {
 namespace {
 
 bool Has(std::string_view s, std::string_view part) { return s.find(part) != s.npos; }
 
+// The capitals French needs most, typed with Alt and Shift: A À, C Ç, E É,
+// and R (beside E) È. 0 for other scan codes.
+char AltShiftLetter(uint8_t scanCode) {
+  switch (scanCode) {
+    case 30:
+      return static_cast<char>(183);  // À
+    case 46:
+      return static_cast<char>(128);  // Ç
+    case 18:
+      return static_cast<char>(144);  // É
+    case 19:
+      return static_cast<char>(212);  // È
+    default:
+      return 0;
+  }
+}
+
 std::string MakeDefaultSet() {
   std::string s;
   for (char c = 'a'; c <= 'z'; ++c) s += c;
   for (char c = 'A'; c <= 'Z'; ++c) s += c;
   for (char c = '0'; c <= '9'; ++c) s += c;
-  s += Cp("àâäéèêëîïôöùûüçßáíóúñ");
+  for (const Cp850Letter& l : kCp850Letters) {
+    s += static_cast<char>(l.small);
+    if (l.capital != 0) s += static_cast<char>(l.capital);
+  }
   s += ".;,:!?\"' ";
   s += Cp("¿¡«»");
   s += "#[]()<>+-=*/\\&{}%";
@@ -56,8 +77,13 @@ std::string KeyName(int key, uint8_t shift, std::string_view accepted, std::stri
     if (name == "$CR") return "$Shift-CR";
   }
   if (IsExtended(key)) {
+    const char capital =
+        (shift & (kLeftShift | kRightShift)) ? AltShiftLetter(ScanCodeOf(key)) : char{0};
+    if (capital != 0)
+      return Has(accepted, std::string_view(&capital, 1)) ? std::string(1, capital) : std::string();
     if (const char letter = AltLetter(ScanCodeOf(key)); letter != 0)
       return Has(accepted, std::string_view(&letter, 1)) ? std::string(1, letter) : std::string();
+    if (AltShiftLetter(ScanCodeOf(key)) != 0) return {};  // Alt+C, Alt+R without Shift
   }
   return name;
 }

@@ -18,7 +18,8 @@ struct Context;
 // lists the names, each with its "$"); the blank is "$SP" when commands has
 // it; any other character counts when it is in accepted. With Shift, "$Ins",
 // "$Del" and "$CR" become "$Shift-Ins", "$Shift-Del" and "$Shift-CR"; the Alt
-// letters become their characters, which must be accepted. Empty when the
+// letters become their characters, and with Shift, Alt with A, C, E and R
+// becomes À, Ç, É and È; the characters must be accepted. Empty when the
 // key counts for nothing.
 std::string KeyName(int key, uint8_t shift, std::string_view accepted, std::string_view commands);
 
@@ -39,7 +40,7 @@ std::string ReadKeyName(Context& ctx, const EditArea& area, std::string_view acc
 inline constexpr std::string_view kEditTextCommands =
     "$Ins$ESC$BS$G$D$H$B$Home$END$Shift-Ins$Shift-Del$Ctrl-Home$Ctrl-END$PgUp$PgDn$Ctrl-PgUp"
     "$Ctrl-PgDn$Del$Ctrl-d$Ctrl-g$HT$Shift-Tab$CR$F2$Alt-S$Alt-5$Alt--$Alt-J$Alt-M$Alt-N$Alt-A"
-    "$Alt-E$Alt-I$Alt-O$Alt-U$";
+    "$Alt-E$Alt-I$Alt-O$Alt-U$Alt-C$Alt-R$";
 
 // The characters that may be typed when the caller names none.
 const std::string& DefaultAcceptedCharacters();

@@ -124,6 +124,18 @@ TEST_F(EditorProgram, ANewLessonTypedSavedAndPlayedByTheStudentProgram) {
   EXPECT_FALSE(read.Contains("*"));
 }
 
+TEST_F(EditorProgram, AccentedCapitalsTypedAreStored) {
+  Script s;
+  s.Key("Enter").Type("ecole").Key("Enter");
+  // As the terminal sends them, and É once more with Alt and Shift.
+  s.Type("Ça commence à l'").Key("Alt-Shift-E").Type("cole, Éric.").Snap("typed").Key("Esc");
+  s.Type("f").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "typed").Text(2, 3, 78)), "Ça commence à l'École, Éric.♦");
+  EXPECT_EQ(ReadBytes("ECOLE.OMD"), LessonBytes({Cp("Ça commence à l'École, Éric."), "*", "&Z"}));
+}
+
 TEST_F(EditorProgram, EscapeEndsTheLessonLikeFinAndSavesIt) {
   WriteLessonLines("FABLE.OMD", {"Il pleut.", "*", "&A", "&Z", "fin"});
   Script s = OpenFirstLesson();

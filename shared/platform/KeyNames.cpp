@@ -64,6 +64,9 @@ std::optional<NamedKey> KeyByName(std::string_view name) {
   }
   if (n.size() == 6 && n.rfind("ctrl-", 0) == 0 && std::isalpha(static_cast<unsigned char>(n[5])))
     return NamedKey{std::string(1, static_cast<char>(n[5] - 'a' + 1)), kCtrl};
+  if (n.size() == 11 && n.rfind("alt-shift-", 0) == 0 &&
+      std::isalpha(static_cast<unsigned char>(n[10])))
+    return NamedKey{Ext(AltLetterScan(n[10])), static_cast<uint8_t>(kAlt | kLeftShift)};
   if (n.size() == 5 && n.rfind("alt-", 0) == 0) {
     const char c = n[4];
     if (std::isalpha(static_cast<unsigned char>(c))) return NamedKey{Ext(AltLetterScan(c)), kAlt};

@@ -18,9 +18,9 @@ void DefineStudentButtons(Context& ctx) {
   DefineButton(ctx, 8, 65, 23, 13, 3, 15, "Commencer", 'C');
   DefineButton(ctx, 9, 50, 23, 13, 3, 15, " Exercice", ExtendedKey(scan::kDown));
   DefineButton(ctx, 10, 3, 3, 75, 19, 15, "", kNoKey);
-  DefineButton(ctx, 11, 50, 23, 8, 3, 15, Cp("Détail"), 'S');
+  DefineButton(ctx, 11, 50, 23, 8, 3, 15, Cp("Détail"), 'D');
   DefineButton(ctx, 12, 70, 23, 8, 3, 15, "Scores", 'S');
-  DefineButton(ctx, 13, 60, 23, 8, 3, 15, "Global", 'S');
+  DefineButton(ctx, 13, 60, 23, 8, 3, 15, "Global", 'G');
 }
 
 }  // namespace ombi

@@ -8,8 +8,10 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
 #include "student/FileNotices.h"
+#include "student/FilePicker.h"
 #include "student/StudentButtons.h"
 #include "student/StudentContext.h"
+#include "student/StudentFile.h"
 #include "viewer/ViewerLoop.h"
 #include "viewer/ViewerState.h"
 
@@ -46,7 +48,10 @@ int RunViewerProgram(Platform& platform) {
   if (std::filesystem::is_symlink(kScoreFileName, ec))
     ShowNote(ctx, LinkRefusedText(kScoreFileName));
   vs.tables = LoadScoreTables();
-  if (vs.tables.empty()) {
+  // Before any pupil has finished a lesson there are no best scores, but the
+  // results files can already be looked at: the viewer opens on their picker.
+  const bool resultsOnly = vs.tables.empty() && !ListFiles(kStudentExtension).empty();
+  if (vs.tables.empty() && !resultsOnly) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
     WriteAt(ctx, 1, 1, Cp("Pas de trace élève enregistrée"));
     LeaveViewer(ctx);
@@ -54,7 +59,7 @@ int RunViewerProgram(Platform& platform) {
     platform.KeepScreenOnExit();
     platform.Exit(0);
   }
-  RunViewerLoop(ctx, vs);
+  RunViewerLoop(ctx, vs, resultsOnly ? button::kStudent : 0);
   LeaveViewer(ctx);
   return 0;
 }

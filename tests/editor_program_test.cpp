@@ -186,6 +186,19 @@ TEST_F(EditorProgram, APlainTextIsImportedAndSavedWithTheSignature) {
   EXPECT_EQ(ReadBytes("TEXTE.OMD"), LessonBytes({"Brr. Il pleut.", "Il fait froid.", "*", "&Z"}));
 }
 
+TEST_F(EditorProgram, AUtf8TextRenamedAsALessonShowsItsAccents) {
+  WriteBytes("ZOE.OMD", "Zoé est à l'École.\nUn élève chante.\n");
+  Script s = OpenFirstLesson();
+  s.Snap("menu").Type("t").Type("Oh ! ").Key("Esc").Type("f").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const Snapshot& menu = SnapshotOf(*p, "menu");
+  EXPECT_TRUE(menu.Contains("Zoé est à l'École.")) << menu.Screen();
+  EXPECT_TRUE(menu.Contains("Un élève chante."));
+  EXPECT_EQ(ReadBytes("ZOE.OMD"),
+            LessonBytes({Cp("Oh ! Zoé est à l'École."), Cp("Un élève chante."), "*", "&Z"}));
+}
+
 TEST_F(EditorProgram, TooManyLinesLeavesTheTextAsItWas) {
   std::vector<std::string> lines{"x", "*", "&Z"};
   for (int n = 1; n <= 396; ++n) lines.push_back("c" + std::to_string(n));

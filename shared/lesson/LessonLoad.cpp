@@ -9,6 +9,7 @@
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
+#include "shared/lesson/TeacherText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 
@@ -36,6 +37,7 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
   const SignatureLine sig = ReadSignatureLine(bytes);
   std::string_view body(bytes);
   uint16_t scramble = settings.scrambleStart;
+  bool plain = false;
   if (sig.text == settings.signature) {
     body.remove_prefix(sig.bodyStart);
   } else if (rule == SignatureRule::Required) {
@@ -44,6 +46,17 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
     ShowMessage(ctx, Cp(" texte importé ... "));
     ctx.platform.Delay(500);
     scramble = 0;  // a file without the signature is a plain text
+    plain = true;
+  }
+  std::string plainBody;
+  if (plain && (body.starts_with(kByteOrderMark) || IsValidUtf8(body))) {
+    // A text the teacher wrote in today's editors: UTF-8, lines ending at LF
+    // or CR LF.
+    const TeacherText text = DecodeTeacherText(body);
+    if (text.text) {
+      for (const std::string& line : text.lines) plainBody += line + "\r\n";
+      body = plainBody;
+    }
   }
   ctx.lesson.lesson = ParseLessonBody(body, scramble);
   BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);

@@ -111,7 +111,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "ombilesson check: expects LESSON.OMD|TEXT; see ombilesson check --help\n";
     return kToolFailed;
   }
-  const std::string& file = args[0];
+  const std::string file = FindLessonPath(args[0], StandardLessonFileSettings());
   const auto input = ReadInputFile(file, kMaxLessonTextBytes, err);
   if (!input) return kToolFailed;
   const LessonFileSettings settings = StandardLessonFileSettings();

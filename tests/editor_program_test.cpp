@@ -308,6 +308,20 @@ TEST_F(EditorPicker, WithoutFilesANoticeAndNoName) {
   EXPECT_EQ(p.ExitCode(), 0);
 }
 
+TEST_F(EditorPicker, TheLessonsComeInNameOrder) {
+  for (const char* n : {"L10", "Éric", "L03", "ecole", "abeille"})
+    WriteBytes(std::string(n) + ".OMD", "");
+  ScriptedPlatform p{Script().Snap("list").Key("Enter")};
+  std::string name;
+  support::RunScene<EditorContext>(p, {},
+                                   [&](EditorContext& ctx) { PickEditorFile(ctx, "OMD", name); });
+  EXPECT_EQ(name, "abeille");
+  std::vector<std::string> shown;
+  for (int row = 3; row <= 7; ++row)
+    shown.push_back(TrimRight(SnapshotOf(p, "list").Text(2, row, 8)));
+  EXPECT_EQ(shown, (std::vector<std::string>{"abeille", "ecole", "Éric", "L03", "L10"}));
+}
+
 TEST(ShiftLines, InsertsAndDeletes) {
   LessonText t = LessonOf({"a", "b", "c"});
   EXPECT_TRUE(ShiftLines(t, 2, 2));

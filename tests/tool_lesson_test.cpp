@@ -164,6 +164,11 @@ TEST_F(ToolLesson, ATextThatIsNotUtf8IsRefusedOnceWithTheWayToPackIt) {
             "vieux.txt:2:5: not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with "
             "--from cp1252 or --from latin1\nvieux.txt: nothing written\n");
   EXPECT_FALSE(Exists("vieux.OMD"));
+  const ToolRun c = Tool("check vieux.txt");
+  EXPECT_EQ(c.code, 1);
+  EXPECT_EQ(c.err,
+            "vieux.txt:2:5: not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with "
+            "--from cp1252 or --from latin1\n");
 }
 
 TEST_F(ToolLesson, PackWarnsWhenNoStarLineEndsTheMainText) {
@@ -318,6 +323,13 @@ TEST_F(ToolLesson, UnpackReadsAFileWithoutSignatureAsPlainText) {
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out, "première\nseconde\n");
   EXPECT_NE(r.err.find("IMPORT.OMD:1: warning: no lesson signature"), std::string::npos);
+}
+
+TEST_F(ToolLesson, UnpackReadsAUtf8FileWithoutSignatureAsTheEditorImportsIt) {
+  Write("ZOE.OMD", "Zoé à l'École\nseconde\n");  // UTF-8, LF lines
+  const ToolRun r = Tool("unpack ZOE.OMD");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "Zoé à l'École\nseconde\n");
 }
 
 TEST_F(ToolLesson, CheckOfACleanLessonListsItsExercises) {

@@ -113,9 +113,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   }
   if (from == TextEncoding::Utf8) {
     if (const auto at = FirstNonUtf8(input->bytes)) {
-      Diagnose(err, textPath, at->line, at->column,
-               "not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with --from cp1252 "
-               "or --from latin1");
+      Diagnose(err, textPath, at->line, at->column, kNotUtf8Message);
       err << textPath << ": nothing written\n";
       return kToolProblems;
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "shared/lesson/LessonFileName.h"
+#include "shared/lesson/TeacherText.h"
 #include "shared/platform/Cp850.h"
 
 namespace ombi {
@@ -16,7 +17,7 @@ ToolLesson ReadLessonBytes(std::string_view bytes, const LessonFileSettings& set
   if (l.hasSignature)
     l.text = ParseLessonBody(bytes.substr(sig.bodyStart), settings.scrambleStart, &l.report);
   else
-    l.text = ParseLessonBody(bytes, 0, &l.report);
+    l.text = ParseLessonBody(ImportedLessonBody(bytes), 0, &l.report);
   return l;
 }
 

@@ -24,4 +24,9 @@ struct TextPlace {
 };
 std::optional<TextPlace> FirstNonUtf8(std::string_view bytes);
 
+// What to say at that place: how such a text is packed.
+inline constexpr const char* kNotUtf8Message =
+    "not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with --from cp1252 or --from "
+    "latin1";
+
 }  // namespace ombi

@@ -48,15 +48,10 @@ FileOutcome Load(Context& ctx, std::string_view name, SignatureRule rule) {
     scramble = 0;  // a file without the signature is a plain text
     plain = true;
   }
-  std::string plainBody;
-  if (plain && (body.starts_with(kByteOrderMark) || IsValidUtf8(body))) {
-    // A text the teacher wrote in today's editors: UTF-8, lines ending at LF
-    // or CR LF.
-    const TeacherText text = DecodeTeacherText(body);
-    if (text.text) {
-      for (const std::string& line : text.lines) plainBody += line + "\r\n";
-      body = plainBody;
-    }
+  std::string imported;
+  if (plain) {
+    imported = ImportedLessonBody(body);
+    body = imported;
   }
   ctx.lesson.lesson = ParseLessonBody(body, scramble);
   BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);

@@ -103,4 +103,18 @@ TeacherText DecodeTeacherText(std::string_view bytes) {
   return out;
 }
 
+std::string ImportedLessonBody(std::string_view bytes) {
+  // A text the teacher wrote in today's editors: UTF-8, lines ending at LF
+  // or CR LF.
+  if (bytes.starts_with(kByteOrderMark) || IsValidUtf8(bytes)) {
+    const TeacherText text = DecodeTeacherText(bytes);
+    if (text.text) {
+      std::string body;
+      for (const std::string& line : text.lines) body += line + "\r\n";
+      return body;
+    }
+  }
+  return std::string(bytes);
+}
+
 }  // namespace ombi

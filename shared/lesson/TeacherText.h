@@ -27,4 +27,9 @@ struct TeacherText {
 // file no text.
 TeacherText DecodeTeacherText(std::string_view bytes);
 
+// A file without the lesson signature as the body the editor imports: a
+// UTF-8 text (or one with a byte-order mark) as its code-page-850 lines
+// (DecodeTeacherText) with CR LF; anything else, as it is.
+std::string ImportedLessonBody(std::string_view bytes);
+
 }  // namespace ombi

@@ -70,5 +70,16 @@ TEST(AccentedWords, TheTypedClozeTakesAWordWithItsCapital) {
   EXPECT_EQ(Row(SnapshotOf(*p, "two"), 3), " Noël et Éloïse ________ à l'_____.");
 }
 
+TEST(AccentedWords, TheWordListExerciseListsWholeWordsInFrenchOrder) {
+  // One page: the list stays without a wait.
+  auto p = Keyboard(Script());
+  const RoutineRun run = RunRoutine(*p, Lesson({"&Y"}));
+  ASSERT_TRUE(run.returned) << p->Report();
+  std::vector<std::string> shown;
+  for (int row = 3; row <= 9; ++row) shown.push_back(Row(p->Current(), row));
+  EXPECT_EQ(shown, (std::vector<std::string>{" à", " chantent", " École", " Éloïse", " et", " l'",
+                                             " Noël"}));
+}
+
 }  // namespace
 }  // namespace ombi

@@ -13,6 +13,7 @@
 #include "shared/classroom/FileNotices.h"
 #include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
+#include "shared/engine/MainTextEnd.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/Windows.h"
@@ -153,8 +154,8 @@ bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
     return false;
   }
 
-  const int f = ExerciseFirstLine(text, list, m);
-  const int g = isNew ? f : ExerciseFirstLine(text, list, m + 1);
+  int f = ExerciseFirstLine(text, list, m);
+  int g = isNew ? f : ExerciseFirstLine(text, list, m + 1);
   // The built-in title stays the kind's own: a changed kind gets its own
   // built-in title, and a free exercise stays untitled (a titled one reads
   // back as the titled form W).
@@ -191,6 +192,15 @@ bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
     NoRoom(ctx);
     return false;
   };
+  // A text packed or imported without its "*" line gets it before the first
+  // exercise added, or the programs would read the exercises as text.
+  if (isNew && MainTextStarLine(text, list) == 0) {
+    const int star = ExerciseFirstLine(text, list, 1);
+    if (!ShiftLines(text, star, 1)) return refuse();
+    text.SetLine(star, "*");
+    ++f;
+    ++g;
+  }
   const bool withContent = HasContent(letter) || presets;
   if (!withContent) saved.clear();
   const std::vector<std::string> head = ExerciseHeadLines(code, title, parameter);

@@ -5,6 +5,7 @@
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
+#include "shared/text/Cp850Letters.h"
 
 namespace ombi {
 namespace {
@@ -16,12 +17,32 @@ EditKey Character(std::string_view accepted, char c) {
   return {.kind = EditKey::Kind::Character, .ch = c};
 }
 
+// The capitals French needs most, typed with Alt and Shift: A À, C Ç, E É,
+// and R (beside E) È. 0 for other scan codes.
+char AltShiftLetter(uint8_t scanCode) {
+  switch (scanCode) {
+    case 30:
+      return static_cast<char>(183);  // À
+    case 46:
+      return static_cast<char>(128);  // Ç
+    case 18:
+      return static_cast<char>(144);  // É
+    case 19:
+      return static_cast<char>(212);  // È
+    default:
+      return 0;
+  }
+}
+
 std::string MakeDefaultSet() {
   std::string s;
   for (char c = 'a'; c <= 'z'; ++c) s += c;
   for (char c = 'A'; c <= 'Z'; ++c) s += c;
   for (char c = '0'; c <= '9'; ++c) s += c;
-  s += Cp("àâäéèêëîïôöùûüçßáíóúñ");
+  for (const Cp850Letter& l : kCp850Letters) {
+    s += static_cast<char>(l.small);
+    if (l.capital != 0) s += static_cast<char>(l.capital);
+  }
   s += ".;,:!?\"' ";
   s += Cp("¿¡«»");
   s += "#[]()<>+-=*/\\&{}%";
@@ -43,6 +64,9 @@ const std::string& DefaultAcceptedCharacters() {
 EditKey EditKeyOf(int key, uint8_t shift, std::string_view accepted) {
   if (key < 0 || (!IsExtended(key) && key > 255)) return {};
   if (IsExtended(key)) {
+    const bool shifted = (shift & (kLeftShift | kRightShift)) != 0;
+    if (const char capital = shifted ? AltShiftLetter(ScanCodeOf(key)) : char{0}; capital != 0)
+      return Character(accepted, capital);
     if (const char letter = AltLetter(ScanCodeOf(key)); letter != 0)
       return Character(accepted, letter);
   } else if (key >= key::kSpace) {

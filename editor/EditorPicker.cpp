@@ -8,12 +8,13 @@ namespace ombi {
 
 void PickEditorFile(Context& ctx, std::string_view extension, std::string& name) {
   name.clear();
-  const std::vector<std::string> names = ListFiles(extension);
+  std::vector<std::string> names = ListFiles(extension);
   if (names.empty()) {
     ShowMessage(ctx, "Pas de fichier *." + std::string(extension) + " sur ce disque...");
     ctx.platform.Delay(1500);
     return;
   }
+  SortNames(names);
   PickName(ctx, names, name);
   SetColourRole(ctx, kRoleNormal);
 }

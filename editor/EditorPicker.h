@@ -8,9 +8,9 @@ namespace ombi {
 
 struct Context;
 
-// The picked name (without extension), or empty after Escape. Without any
-// file "*.ext": "Pas de fichier *.ext sur ce disque..." for 1.5 seconds and
-// an empty name.
+// The picked name (without extension) from the names in name order, or empty
+// after Escape. Without any file "*.ext": "Pas de fichier *.ext sur ce
+// disque..." for 1.5 seconds and an empty name.
 void PickEditorFile(Context& ctx, std::string_view extension, std::string& name);
 
 }  // namespace ombi

@@ -10,6 +10,7 @@
 #include "editor/ShiftLines.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseCatalogue.h"
+#include "shared/engine/MainTextEnd.h"
 #include "shared/engine/RunReading.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
@@ -59,10 +60,8 @@ int ChooseCommand(EditorContext& ctx) {
 // text builder stops, and at the latest the line before the first directive
 // (a plain text imported has no "*" line yet: all of it is the main text).
 int MainTextEnd(const LessonText& text, const ExerciseList& list) {
-  const int directive = ExerciseFirstLine(text, list, 1);
-  for (int n = 1; n < directive; ++n)
-    if (text.Line(n).starts_with('*')) return n - 1;
-  return directive - 1;
+  const int star = MainTextStarLine(text, list);
+  return (star != 0 ? star : ExerciseFirstLine(text, list, 1)) - 1;
 }
 
 // The main text, which always ends with its "*" line.

@@ -5,10 +5,10 @@
 #include "editor/EditorContext.h"
 #include "editor/EditorPicker.h"
 #include "editor/ShiftLines.h"
-#include "editor/WordListText.h"
 #include "shared/classroom/FileNotices.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
+#include "shared/lesson/TeacherText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 
@@ -39,7 +39,7 @@ void ImportWordList(EditorContext& ctx, int& last) {
   }
   if (file.outcome != FileOutcome::Read) return Refuse(ctx, shown, " illisible");
   if (file.tooLong) return Refuse(ctx, shown, " trop long");
-  const WordListText list = DecodeWordList(file.bytes);
+  const TeacherText list = DecodeTeacherText(file.bytes);
   if (!list.text) return Refuse(ctx, shown, " n'est pas un texte");
 
   LessonText& text = ctx.lesson.lesson;

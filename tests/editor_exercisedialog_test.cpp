@@ -12,9 +12,9 @@
 #include "editor/ExerciseListEdits.h"
 #include "editor/TakeTwoDigits.h"
 #include "editor/TestExercise.h"
-#include "editor/WordListText.h"
 #include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/TeacherText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Windows.h"
@@ -295,7 +295,7 @@ TEST(ExerciseListEdits, ADeletionRemovesTheExerciseUpToTheNextDirective) {
   }
 }
 
-TEST(WordListText, EncodingsLineEndsAndWhatIsNoText) {
+TEST(TeacherText, EncodingsLineEndsAndWhatIsNoText) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -346,7 +346,7 @@ TEST(WordListText, EncodingsLineEndsAndWhatIsNoText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const WordListText w = DecodeWordList(c.bytes);
+    const TeacherText w = DecodeTeacherText(c.bytes);
     EXPECT_EQ(w.text, c.text);
     if (!c.text) continue;
     EXPECT_EQ(w.utf8, c.utf8);

@@ -121,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{30, nullptr, true, {"#2", "loup chien", "*"}, "X2", -1}),
     CaseName);
 
+TEST_F(EditorExercises, ATextWithoutItsStarLineGetsItBeforeTheFirstExerciseAdded) {
+  WriteLessonLines("FABLE.OMD", {"Il pleut.", "Il vente.", "&Z"});  // packed without "*"
+  Script s = OpenExercises();
+  s.Type("a").Type("1").Key("Enter").Key("Enter");
+  s.Type("a").Type("2").Key("Enter").Key("Enter");
+  auto p = Edit(std::move(Leave(s)));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const ReadBack back = Load("FABLE");
+  EXPECT_EQ(Lines(back.text), (std::vector<std::string>{"Il pleut.", "Il vente.", "*",
+                                                        "&A" + kBlanks, "&Y" + kBlanks, "&Z"}));
+  EXPECT_EQ(back.list.count, 2);
+}
+
 TEST_F(EditorExercises, ModifyingALengthKindAsksItsNumberWithTheOldOne) {
   WriteLessonLines("FABLE.OMD", Lesson({"&E", "4", "O", "&J", "3"}));
   Script s = OpenExercises();

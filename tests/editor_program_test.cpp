@@ -124,6 +124,18 @@ TEST_F(EditorProgram, ANewLessonTypedSavedAndPlayedByTheStudentProgram) {
   EXPECT_FALSE(read.Contains("*"));
 }
 
+TEST_F(EditorProgram, AccentedCapitalsTypedAreStored) {
+  Script s;
+  s.Key("Enter").Type("ecole").Key("Enter");
+  // As the terminal sends them, and É once more with Alt and Shift.
+  s.Type("Ça commence à l'").Key("Alt-Shift-E").Type("cole, Éric.").Snap("typed").Key("Esc");
+  s.Type("f").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "typed").Text(2, 3, 78)), "Ça commence à l'École, Éric.♦");
+  EXPECT_EQ(ReadBytes("ECOLE.OMD"), LessonBytes({Cp("Ça commence à l'École, Éric."), "*", "&Z"}));
+}
+
 TEST_F(EditorProgram, EscapeEndsTheLessonLikeFinAndSavesIt) {
   WriteLessonLines("FABLE.OMD", {"Il pleut.", "*", "&A", "&Z", "fin"});
   Script s = OpenFirstLesson();
@@ -172,6 +184,19 @@ TEST_F(EditorProgram, APlainTextIsImportedAndSavedWithTheSignature) {
   EXPECT_TRUE(SnapshotOf(*p, "after").Contains("Brr. Il pleut."));
   // The whole plain text is the main text: its "*" line comes after it.
   EXPECT_EQ(ReadBytes("TEXTE.OMD"), LessonBytes({"Brr. Il pleut.", "Il fait froid.", "*", "&Z"}));
+}
+
+TEST_F(EditorProgram, AUtf8TextRenamedAsALessonShowsItsAccents) {
+  WriteBytes("ZOE.OMD", "Zoé est à l'École.\nUn élève chante.\n");
+  Script s = OpenFirstLesson();
+  s.Snap("menu").Type("t").Type("Oh ! ").Key("Esc").Type("f").Type("f");
+  auto p = Edit(std::move(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  const Snapshot& menu = SnapshotOf(*p, "menu");
+  EXPECT_TRUE(menu.Contains("Zoé est à l'École.")) << menu.Screen();
+  EXPECT_TRUE(menu.Contains("Un élève chante."));
+  EXPECT_EQ(ReadBytes("ZOE.OMD"),
+            LessonBytes({Cp("Oh ! Zoé est à l'École."), Cp("Un élève chante."), "*", "&Z"}));
 }
 
 TEST_F(EditorProgram, TooManyLinesLeavesTheTextAsItWas) {
@@ -281,6 +306,20 @@ TEST_F(EditorPicker, WithoutFilesANoticeAndNoName) {
   EXPECT_EQ(name, "");
   EXPECT_EQ(p.ElapsedMs(), 1500);
   EXPECT_EQ(p.ExitCode(), 0);
+}
+
+TEST_F(EditorPicker, TheLessonsComeInNameOrder) {
+  for (const char* n : {"L10", "Éric", "L03", "ecole", "abeille"})
+    WriteBytes(std::string(n) + ".OMD", "");
+  ScriptedPlatform p{Script().Snap("list").Key("Enter")};
+  std::string name;
+  support::RunScene<EditorContext>(p, {},
+                                   [&](EditorContext& ctx) { PickEditorFile(ctx, "OMD", name); });
+  EXPECT_EQ(name, "abeille");
+  std::vector<std::string> shown;
+  for (int row = 3; row <= 7; ++row)
+    shown.push_back(TrimRight(SnapshotOf(p, "list").Text(2, row, 8)));
+  EXPECT_EQ(shown, (std::vector<std::string>{"abeille", "ecole", "Éric", "L03", "L10"}));
 }
 
 TEST(ShiftLines, InsertsAndDeletes) {

@@ -141,6 +141,10 @@ TEST(TextEntry, KeysTable) {
       {"Shift-Enter does nothing", "", "type:a Shift-Enter type:b", "ab¶", {"ab♦"}},
       {"Shift-Del without a selection does nothing", "abc", "Shift-Del", "abc¶", {"abc♦"}},
       {"the Alt letters", "", "Alt-E Alt-S Alt-5 Alt-Minus Alt-N", "éß«»ñ¶", {"éß«»ñ♦"}},
+      {"accented capitals as the terminal sends them", "",
+       "type:Ça\\scommence\\sà\\sl'École,\\sÉric.", "Ça commence à l'École, Éric.¶"},
+      {"Alt and Shift with E, R, A, C give É È À Ç; Alt-C and Alt-R alone nothing", "",
+       "Alt-Shift-E Alt-Shift-R Alt-Shift-A Alt-Shift-C Alt-C Alt-R Alt-Shift-S", "ÉÈÀÇß¶"},
       {"Alt-E without é among the accepted is ignored",
        "",
        "type:a Alt-E type:b",
@@ -484,6 +488,10 @@ TEST(EditKey, WhatKeysMean) {
       {"Alt-5 types «", ExtendedKey(124), 0, ch('\xae')},
       {"Alt-minus types »", ExtendedKey(130), 0, ch('\xaf')},
       {"Alt-Q is no command here", ExtendedKey(16), 0, cmd(ExtendedKey(16))},
+      {"Alt-Shift-E types É", ExtendedKey(18), kAlt | kLeftShift, ch('\x90')},
+      {"Alt-Shift-C types Ç", ExtendedKey(46), kAlt | kRightShift, ch('\x80')},
+      {"Alt-C alone types nothing", ExtendedKey(46), kAlt, cmd(ExtendedKey(46))},
+      {"Alt-Shift-N types ñ as Alt-N does", ExtendedKey(49), kAlt | kLeftShift, ch('\xa4')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -500,10 +508,11 @@ TEST(EditKey, WhatKeysMean) {
 
 TEST(EditKey, TheDefaultSetOfCharacters) {
   const std::string& set = DefaultAcceptedCharacters();
-  for (const char* s : {"z", "Z", "0", "ç", "ñ", "«", "}", "%", "@", "£", "µ", "²", "³", "°"})
+  for (const char* s : {"z", "Z", "0", "ç", "ñ", "É", "Ç", "È", "À", "Ê", "Ø",
+                        "æ", "«", "}", "%", "@", "£", "µ", "²", "³", "°"})
     EXPECT_NE(set.find(Cp(s)), std::string::npos) << s;
   for (int code : {176, 200, 223, 249, 250, 254}) EXPECT_NE(set.find(char(code)), set.npos);
-  for (int code : {0, 4, 7, 12, 13, 20, 27, 127, 144, 224})
+  for (int code : {0, 4, 7, 12, 13, 20, 27, 127, 158, 241})
     EXPECT_EQ(set.find(char(code)), set.npos);
 }
 

@@ -38,5 +38,28 @@ TEST(EditorTmux, EditsAndSavesADemoLesson) {
   tmux.ExpectSane();
 }
 
+TEST(EditorTmux, StoresAccentedCapitalsTypedAtTheKeyboard) {
+  NEED_TMUX();
+  Tmux tmux(202);
+  const std::string dir = tmux.Dir();
+  OpenDemoFableInEditor(tmux);
+  tmux.Type("t");
+  tmux.WaitFor("[La Grenouille qui se veut faire aussi grosse que le Boeuf]¶");
+  // As the terminal sends them (UTF-8), and É once more with Alt and Shift.
+  tmux.Type("Ça commence à l'");
+  tmux.Keys("M-E");
+  tmux.Type("cole, Éric. ");
+  tmux.WaitFor("Ça commence à l'École, Éric. [La Grenouille");
+  tmux.Keys("Escape");
+  tmux.WaitFor("Exercices");
+  tmux.Type("f");
+  tmux.WaitFor("Leçon");
+  tmux.Type("f");
+  tmux.WaitFor("rc=0");
+  const std::string text = Sh(Quote(kLessonToolBinary) + " unpack " + Quote(dir + "/FABLES.OMD"));
+  EXPECT_EQ(text.substr(0, text.find(" [La")), "Ça commence à l'École, Éric.");
+  tmux.ExpectSane();
+}
+
 }  // namespace
 }  // namespace ombi

@@ -73,12 +73,14 @@ TEST(CodeSymbols, WordsAreEncodedThroughTheirFoldedLetters) {
   std::string code;
   for (int n = 0; n < 26; ++n) code += static_cast<char>('a' + n);  // a readable code
   int letters = 0;
-  EXPECT_EQ(EncodeWord(Cp("Été"), code, letters), Cp("Éte"));  // É folds to nothing else
-  EXPECT_EQ(letters, 2);
+  EXPECT_EQ(EncodeWord(Cp("Été"), code, letters), "ete");  // É folds like é
+  EXPECT_EQ(letters, 3);
   EXPECT_EQ(EncodeWord(Cp("façon2"), code, letters), "facon2");
   EXPECT_EQ(letters, 5);
-  EXPECT_EQ(EncodeWord(Cp("Noël"), code, letters), Cp("noël"));
-  EXPECT_EQ(letters, 3);
+  EXPECT_EQ(EncodeWord(Cp("Noël"), code, letters), "noel");
+  EXPECT_EQ(letters, 4);
+  EXPECT_EQ(EncodeWord(Cp("½Ø"), code, letters), Cp("½o"));
+  EXPECT_EQ(letters, 1);
 }
 
 const std::vector<std::string> kCat = {"[Le chat]", "Le chat dort. Il dort bien.", "*", "&M", "4",
@@ -369,7 +371,7 @@ TEST(DecodingByLetters, HelpPutsTheLetterAndLocksItsSlot) {
   EXPECT_EQ(run.help, 3);
 }
 
-TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsAndFoldedOnesNeverHide) {
+TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsCapitalOrSmall) {
   const std::string code = FirstCode(CodeSymbolSet::Letters);
   Script s;
   s.Snap("start");
@@ -381,11 +383,11 @@ TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsAndFoldedOnesNeverHide) 
   ASSERT_TRUE(run.returned) << p.Report();
   const Snapshot& start = SnapshotOf(p, "start");
   const GlyphCode e = static_cast<uint8_t>(code['e' - 'a']);
-  EXPECT_EQ(start.Char(3, 3), e);        // ê
-  EXPECT_EQ(start.Char(8, 3), e);        // è
-  EXPECT_EQ(start.Char(12, 3), e);       // E
-  EXPECT_EQ(start.Char(14, 3), e);       // é
-  EXPECT_EQ(start.Text(19, 3, 1), "ë");  // a token of its own, never coded
+  EXPECT_EQ(start.Char(3, 3), e);   // ê
+  EXPECT_EQ(start.Char(8, 3), e);   // è
+  EXPECT_EQ(start.Char(12, 3), e);  // E
+  EXPECT_EQ(start.Char(14, 3), e);  // é
+  EXPECT_EQ(start.Char(18, 3), e);  // ë
   const Snapshot& after = SnapshotOf(p, "e");
   EXPECT_EQ(after.Text(3, 3, 1), "ê");
   EXPECT_EQ(after.Text(5, 3, 1), "e");
@@ -393,6 +395,7 @@ TEST(DecodingByLetters, OneLetterRevealsItsAccentedFormsAndFoldedOnesNeverHide) 
   EXPECT_EQ(after.Text(10, 3, 1), "e");
   EXPECT_EQ(after.Text(12, 3, 1), "E");
   EXPECT_EQ(after.Text(14, 3, 1), "é");
+  EXPECT_EQ(after.Text(18, 3, 1), "ë");
 }
 
 TEST(DecodingByLetters, WithTheMouseALetterOfThePanelFillsTheSlotAndASlotClickedIsEmptied) {

@@ -114,15 +114,15 @@ TEST(Silhouette, EchoIgnoresCaseForPlainLettersOnly) {
   EXPECT_EQ(Row(SnapshotOf(p, "found"), 3), " été t_t_ T__ é____.");
 }
 
-TEST(Silhouette, DigitsAndLettersOutsideTheAlphabetStayVisible) {
+TEST(Silhouette, DigitsStayVisibleAndAccentedCapitalsAreLetters) {
   ScriptedPlatform p{Script().Snap("start").Type("R2D2").Key("Enter").Snap("found").Key("Esc")};
   const RoutineRun run = RunRoutine(p, {Cp("École de R2D2."), "*", "&K", "4", "O", "N", "&Z"});
   ASSERT_TRUE(run.returned) << p.Report();
-  // É is a token of its own, never masked; digits stay inside their word.
-  EXPECT_EQ(Row(SnapshotOf(p, "start"), 3), " É ____ de _2_2.");
-  EXPECT_EQ(Row(SnapshotOf(p, "found"), 3), " É ____ de R2D2.");
-  EXPECT_EQ(run.counts.itemCount, 8);
-  EXPECT_EQ(run.counts.timeAllowance, 8);  // without echo: the chosen words' lengths
+  // École is one word, masked whole; digits stay inside their word.
+  EXPECT_EQ(Row(SnapshotOf(p, "start"), 3), " _____ de _2_2.");
+  EXPECT_EQ(Row(SnapshotOf(p, "found"), 3), " _____ de R2D2.");
+  EXPECT_EQ(run.counts.itemCount, 9);
+  EXPECT_EQ(run.counts.timeAllowance, 9);  // without echo: the chosen words' lengths
 }
 
 TEST(Silhouette, PresetListsChooseTheWordsPerBlockAndCaseCounts) {

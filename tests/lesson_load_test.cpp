@@ -141,6 +141,35 @@ TEST_F(LessonLoad, ImportReadsAFileWithoutSignatureAsPlainText) {
   EXPECT_EQ(p->ElapsedMs(), 500);
 }
 
+TEST_F(LessonLoad, ImportReadsAUtf8TextWithLfOrCrLfLines) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"LF", "Zoé a vu l'École.\nDeux élèves\n"},
+      {"CR LF", "Zoé a vu l'École.\r\nDeux élèves"},
+      {"a byte-order mark", "\xEF\xBB\xBFZoé a vu l'École.\nDeux élèves\r\n"},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("X.OMD", c.bytes);
+    Run([&](Context& ctx) {
+      ImportLesson(ctx, "X");
+      EXPECT_EQ(ctx.lesson.lesson.Line(1), Cp("Zoé a vu l'École.")) << c.name;
+      EXPECT_EQ(ctx.lesson.lesson.Line(2), Cp("Deux élèves")) << c.name;
+      EXPECT_EQ(ctx.lesson.lesson.Line(3), "&Z") << c.name;
+    });
+  }
+}
+
+TEST_F(LessonLoad, ImportKeepsAnOldCodePage850TextAsItIs) {
+  WriteBytes("X.OMD", Cp("Zoé a vu l'École.") + "\r\nDeux\r\n");
+  Run([](Context& ctx) {
+    ImportLesson(ctx, "X");
+    EXPECT_EQ(ctx.lesson.lesson.Line(1), Cp("Zoé a vu l'École."));
+    EXPECT_EQ(ctx.lesson.lesson.Line(2), "Deux");
+  });
+}
+
 TEST_F(LessonLoad, ImportOfASignedFileIsALoad) {
   WriteLessonLines("X.OMD", {"un"});
   auto p = Run([](Context& ctx) {

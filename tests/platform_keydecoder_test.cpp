@@ -206,6 +206,9 @@ TEST(KeyDecoder, ShiftStateComesWithTheKey) {
       {"\x1b[1;5D", kCtrl},
       {"\x1b[Z", kLeftShift},
       {"\x1bq", kAlt},
+      {"\x1b"
+       "E",
+       kAlt | kLeftShift},  // Alt+Shift+E as Esc and the capital
       {"\x1b[1;3A", kAlt},
       {"\x1b[1;6C", kLeftShift | kCtrl},
       {"\x1b[2~", 0},

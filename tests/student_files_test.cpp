@@ -304,7 +304,21 @@ TEST_F(StudentFiles, ListFilesMatchesTheExtensionInAnyCaseAndShowsUtf8NamesInCod
   fs::create_directory("DOSSIER.OMD");
   std::vector<std::string> names = ListFiles("OMD");
   SortNames(names);
-  EXPECT_EQ(names, (std::vector<std::string>{"CONTE", "fable", Cp("été")}));
+  EXPECT_EQ(names, (std::vector<std::string>{"CONTE", Cp("été"), "fable"}));
+}
+
+TEST_F(StudentFiles, TheLessonPickerShowsTheLessonsInNameOrder) {
+  for (const char* n : {"L10", "zoo", "L03", "Éric", "ecole", "L06", "Abeille", "élan"})
+    WriteBytes(std::string(n) + ".OMD", "");
+  std::string picked;
+  auto p = Run(Script().Snap("list").Key("Enter"),
+               [&](StudentContext& ctx) { PickFile(ctx, "OMD", picked); });
+  EXPECT_EQ(picked, "Abeille");
+  std::vector<std::string> shown;
+  for (int row = 3; row <= 10; ++row)
+    shown.push_back(support::TrimRight(p->Snapshots().at(0).Text(2, row, 8)));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Abeille", "ecole", "élan", "Éric", "L03", "L06",
+                                             "L10", "zoo"}));
 }
 
 TEST_F(StudentFiles, NoFileOfTheExtensionEndsTheProgram) {

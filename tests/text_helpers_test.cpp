@@ -79,7 +79,7 @@ TEST(TextSetCodedLetter, RightGuessGivesTheTextsOwnLetter) {
 
 TEST(TextSetCodedLetter, ACharacterOfTheTextThatIsASymbolStays) {
   WordTable t;
-  Fill(t, {"Ótre ."});  // Ó (224) is a code symbol, and FoldKey leaves it
+  Fill(t, {"Ótre ."});  // Ó (224) is a code symbol, here taken as uncoded
   t.work2 = t.work;
   t.work2.rows[1].words[1] = Cp("ÓÓ\x02\x03");  // t was coded as Ó, r and e as 2 and 3
   t.work = t.work2;

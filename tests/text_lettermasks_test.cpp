@@ -14,9 +14,9 @@ TEST(TextMaskLetters, LettersBecomeBlanksToFillAndEverythingElseStays) {
     const char* masked;
   } cases[] = {
       {"chat", "____"},   {"aujourd'hui", "_______'___"},
-      {"12h30", "12_30"}, {"été", "___"},  // accented vowels are letters
-      {"Ça", "Ç_"},                        // Ç is not among the letters
-      {"yeux", "____"},                    // y is a letter too
+      {"12h30", "12_30"}, {"été", "___"},    // accented vowels are letters
+      {"Ça", "__"},       {"Æsøp", "____"},  // every letter of the code page
+      {"yeux", "____"},                      // y is a letter too
       {"?!", "?!"},
   };
   for (const auto& c : cases) EXPECT_EQ(MaskLetters(Cp(c.word)), Cp(c.masked)) << c.word;

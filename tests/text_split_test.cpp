@@ -91,7 +91,9 @@ TEST(TextSameText, SkipsOneLineEndMarkAndCountsWords) {
 
 TEST(TextCaseKeys, FoldAndCaseChanges) {
   EXPECT_EQ(FoldKey(Cp("çà et là, Ävé ßñ û")), "CA ET LA, AVE SN U");
-  EXPECT_EQ(FoldKey(Cp("École ë Ç")), Cp("École ë Ç").replace(1, 4, "COLE"));
+  EXPECT_EQ(FoldKey(Cp("École ë Ç Øl")), "ECOLE E C OL");
+  EXPECT_EQ(LowerWord(Cp("ÉCOLE ÇÀ")), Cp("école çà"));
+  EXPECT_EQ(LowerFirst(Cp("Été")), Cp("été"));
   EXPECT_EQ(UpperWord(Cp("été ok")), Cp("éTé OK"));
   EXPECT_EQ(LowerWord("LeCHAT"), "lechat");
   EXPECT_EQ(LowerTail("LE"), "Le");

@@ -38,7 +38,7 @@ TEST(TextTokenKinds, TokensEndWhereTheCharacterKindChanges) {
       {"\"\"", {"\"", "\""}},              // the double quote is one token each time
       {"x\ty", {"x", "\t", "y"}},          // a tab is a symbol, not a blank
       {"\x1f\x1fx", {"\x1f\x1f", "x"}},    // two line-end marks make one symbol run
-      {"ÉCOLE", {"É", "COLE"}},            // É is in no letter class
+      {"ÉCOLE Noël", {"ÉCOLE", "Noël"}},   // accented letters, capital or small
       {"mot,«x", {"mot", ",", "«", "x"}},  //
   };
   for (const auto& c : cases) {

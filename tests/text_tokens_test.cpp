@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shared/platform/Cp850.h"
+#include "shared/text/CaseKeys.h"
 #include "shared/text/CharClasses.h"
 #include "shared/text/Tokens.h"
 
@@ -93,20 +94,51 @@ TEST(TextTokens, CutFirstWord) {
   }
 }
 
-TEST(TextCharClasses, SizesAndMembership) {
+// Every code of the page, sixteen to a row: its letter class (v vowel, c
+// consonant, y Y; upper case for a capital, lower case for a small letter,
+// "." for no letter) and the letter FoldKey gives it ("." when it stays).
+constexpr const char* kClassRows[16] = {
+    "................", "................", "................", "................",
+    ".VCCCVCCCVCCCCCV", "CCCCCVCCCYC.....", ".vcccvcccvcccccv", "cccccvcccyc.....",
+    "CvvvvvvcvvvvvvVV",  // Ç ü é â ä à å ç ê ë è ï î ì Ä Å
+    "VvVvvvvvyVVv.V..",  // É æ Æ ô ö ò û ù ÿ Ö Ü ø £ Ø × ƒ
+    "vvvvcC..........",  // á í ó ú ñ Ñ ª º ¿ ® ¬ ½ ¼ ¡ « »
+    ".....VVV........",  // boxes, Á Â À, © boxes ¢ ¥ box
+    "......vV........",  // boxes, ã Ã, boxes ¤
+    "cCVVVvVVV.....V.",  // ð Ð Ê Ë È ı Í Î Ï boxes ¦ Ì ▀
+    "VcVVvV.cCVVVyY..",  // Ó ß Ô Ò õ Õ µ þ Þ Ú Û Ù ý Ý ¯ ´
+    "................",
+};
+constexpr const char* kFoldRows[16] = {
+    "................", "................", "................", "................",
+    ".ABCDEFGHIJKLMNO", "PQRSTUVWXYZ.....", ".ABCDEFGHIJKLMNO", "PQRSTUVWXYZ.....",
+    "CUEAAAACEEEIIIAA", "EAAOOOUUYOUO.O..", "AIOUNN..........", ".....AAA........",
+    "......AA........", "DDEEEIIII.....I.", "OSOOOO.TTUUUYY..", "................",
+};
+
+TEST(TextCharClasses, EveryCodeOfThePage) {
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    const char kind = kClassRows[code / 16][code % 16], fold = kFoldRows[code / 16][code % 16];
+    const char lower = static_cast<char>(kind | 0x20);
+    EXPECT_EQ(Vowels.Has(c), lower == 'v') << code;
+    EXPECT_EQ(Consonants.Has(c), lower == 'c') << code;
+    EXPECT_EQ(YLetters.Has(c), lower == 'y') << code;
+    EXPECT_EQ(LowerLetters.Has(c), kind == lower && kind != '.') << code;
+    EXPECT_EQ(NonLetters.Has(c), code >= 33 && kind == '.') << code;
+    EXPECT_TRUE(kind == '.' || WordChars.Has(c)) << code;
+    EXPECT_EQ(FoldKey(std::string(1, c)), std::string(1, fold == '.' ? c : fold)) << code;
+  }
+}
+
+TEST(TextCharClasses, MarksAndWordCharacters) {
   EXPECT_EQ(Punctuation.Size(), 14);
-  EXPECT_EQ(Vowels.Size(), 30);
-  EXPECT_EQ(Consonants.Size(), 43);
-  EXPECT_EQ(NonLetters.Size(), 148);
   EXPECT_EQ(Breaks.Size(), 15);
   EXPECT_TRUE(WordChars.Has('\''));
   EXPECT_FALSE(Punctuation.Has('\''));
   EXPECT_TRUE(JoinsPrevious.Has('-') && JoinsNext.Has('-'));
-  EXPECT_FALSE(Consonants.Has('Y') || Vowels.Has('y'));
-  EXPECT_TRUE(NonLetters.Has(Cp("É")[0]) && NonLetters.Has(Cp("ë")[0]) && NonLetters.Has('7'));
-  EXPECT_FALSE(NonLetters.Has(' ') || NonLetters.Has(Cp("é")[0]));
-  EXPECT_TRUE(LowerLetters.Has(Cp("ñ")[0]) && LowerLetters.Has(Cp("ß")[0]));
-  EXPECT_FALSE(LowerLetters.Has(Cp("ë")[0]) || LowerLetters.Has('A'));
+  EXPECT_TRUE(NonLetters.Has('7') && WordChars.Has('7') && WordChars.Has(Cp("£")[0]));
+  EXPECT_FALSE(NonLetters.Has(' '));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ std::vector<std::string> Shown(const Snapshot& s) {
   return out;
 }
 
-// Words of the text, then whole words added as they are (the tokenizer cuts
-// "École" at its É, which is no letter of the word classes).
+// Words of the text, then words added to the dictionary as they are.
 std::vector<std::string> ListOf(const std::string& text,
                                 const std::vector<std::string>& words = {}) {
   std::vector<std::string> shown;
@@ -51,6 +50,9 @@ TEST(TextWordList, OneFormPerWordInFoldedOrder) {
   EXPECT_EQ(ListOf("12 , . ! « » mot\x1f ***"), V{"mot"});
   EXPECT_EQ(ListOf("zèbre Zoé ça"), (V{"ça", "zèbre", "Zoé"}));
   EXPECT_EQ(ListOf("l' arbre d'Anne"), (V{"Anne", "arbre", "d'", "l'"}));
+  EXPECT_EQ(ListOf("Noël et Éloïse chantent à l'École."),
+            (V{"à", "chantent", "École", "Éloïse", "et", "l'", "Noël"}));
+  EXPECT_EQ(ListOf("École école Ça ça"), (V{"ça", "école"}));
 }
 
 TEST(TextWordList, SeventySevenWordsMakeTwoPages) {

@@ -74,8 +74,10 @@ TEST_F(ToolLesson, HelpAndUsage) {
     EXPECT_NE(r.out.find("usage: ombilesson"), std::string::npos) << args;
     EXPECT_TRUE(r.err.empty()) << args;
   }
-  EXPECT_NE(Tool("pack --help").out.find("pack TEXT [LESSON.OMD]"), std::string::npos);
-  for (const char* args : {"", "frobnicate", "pack", "pack a b c", "check --strict x", "unpack"}) {
+  EXPECT_NE(Tool("pack --help").out.find("pack [--from ENCODING] TEXT [LESSON.OMD]"),
+            std::string::npos);
+  for (const char* args : {"", "frobnicate", "pack", "pack a b c", "check --strict x", "unpack",
+                           "pack --strict x", "pack --from ebcdic x", "pack x --from"}) {
     const ToolRun r = Tool(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_FALSE(r.err.empty()) << args;
@@ -130,6 +132,54 @@ TEST_F(ToolLesson, PackRefusesWhatCodePage850CannotHold) {
   Write("t.OMD", "ancien");  // an existing lesson is left as it was
   EXPECT_EQ(Tool("pack t.txt t.OMD").code, 1);
   EXPECT_EQ(Read("t.OMD"), "ancien");
+}
+
+TEST_F(ToolLesson, PackReadsWindows1252AndLatin1TextsWithFrom) {
+  // "à l'École, un élève" in both, and a curly apostrophe only Windows-1252 has.
+  const std::string latin =
+      "Voil\xE0 l'\xC9"
+      "cole, un \xE9l\xE8ve\n*\n&Z\n";
+  const std::string windows =
+      "Voil\xE0 l\x92\xC9"
+      "cole, un \xE9l\xE8ve\n*\n&Z\n";
+  Write("latin.txt", latin);
+  Write("windows.txt", windows);
+  for (const char* args :
+       {"pack --from latin1 latin.txt L.OMD", "pack --from=cp1252 windows.txt W.OMD"}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.code, 0) << args << r.err;
+  }
+  EXPECT_EQ(Tool("unpack L.OMD").out, "Voilà l'École, un élève\n*\n&Z\n");
+  const ToolRun w = Tool("unpack W.OMD");
+  EXPECT_EQ(w.out, "Voilà l'École, un élève\n*\n&Z\n");
+}
+
+TEST_F(ToolLesson, ATextThatIsNotUtf8IsRefusedOnceWithTheWayToPackIt) {
+  Write("vieux.txt",
+        "Bonjour\nVoil\xE0 l'\xC9"
+        "cole\nun \xE9l\xE8ve\n*\n&Z\n");
+  const ToolRun r = Tool("pack vieux.txt");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err,
+            "vieux.txt:2:5: not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with "
+            "--from cp1252 or --from latin1\nvieux.txt: nothing written\n");
+  EXPECT_FALSE(Exists("vieux.OMD"));
+  const ToolRun c = Tool("check vieux.txt");
+  EXPECT_EQ(c.code, 1);
+  EXPECT_EQ(c.err,
+            "vieux.txt:2:5: not UTF-8: a text saved as Windows-1252 or Latin-1 is packed with "
+            "--from cp1252 or --from latin1\n");
+}
+
+TEST_F(ToolLesson, PackWarnsWhenNoStarLineEndsTheMainText) {
+  Write("plain.txt", "Il pleut.\nIl vente.\n");
+  const ToolRun r = Tool("pack plain.txt");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "plain.txt: warning: no \"*\" line ends the main text\n");
+  EXPECT_TRUE(Exists("plain.OMD"));
+  Write("ex.txt", "Il pleut.\n&A\n&Z\n");
+  EXPECT_EQ(Tool("pack ex.txt").err,
+            "ex.txt:2: warning: no \"*\" line ends the main text before the first directive\n");
 }
 
 TEST_F(ToolLesson, PackFoldsWhatWordProcessorsTypeWithANotePerKind) {
@@ -275,6 +325,13 @@ TEST_F(ToolLesson, UnpackReadsAFileWithoutSignatureAsPlainText) {
   EXPECT_NE(r.err.find("IMPORT.OMD:1: warning: no lesson signature"), std::string::npos);
 }
 
+TEST_F(ToolLesson, UnpackReadsAUtf8FileWithoutSignatureAsTheEditorImportsIt) {
+  Write("ZOE.OMD", "Zoé à l'École\nseconde\n");  // UTF-8, LF lines
+  const ToolRun r = Tool("unpack ZOE.OMD");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "Zoé à l'École\nseconde\n");
+}
+
 TEST_F(ToolLesson, CheckOfACleanLessonListsItsExercises) {
   Write("fable.txt", kFrench);
   ASSERT_EQ(Tool("pack fable.txt").code, 0);
@@ -302,7 +359,9 @@ TEST_F(ToolLesson, CheckReportsEachProblemClass) {
   } cases[] = {
       {"unknown letter", "texte\n*\n&A\n&T\n&Z\n", "c.txt:4: unknown directive letter 'T'"},
       {"too many", many, "c.txt:20: more than 18 exercises"},
-      {"no star", "texte\n&A\n&Z\n", "c.txt:2: no \"*\" line ends the main text"},
+      {"no star", "texte\n&A\n&Z\n",
+       "c.txt:2: no \"*\" line ends the main text before the first directive\n"},
+      {"no star and no exercise", "texte\n", ": no \"*\" line ends the main text\n"},
       {"over 400 lines", lines400, "c.txt:401: more than 400 lines"},
       {"wrapped line", std::string(90, 'a') + "\n*\n&Z\n",
        "c.txt:1: line longer than 78 characters: the loader wraps it into 2 lines"},
@@ -393,6 +452,18 @@ TEST_F(ToolLesson, CheckOfALessonNumbersLinesAsUnpackShowsThem) {
   // The 90 characters are two lesson lines; &T is the sixth.
   EXPECT_NE(r.err.find("l.OMD:6: unknown directive letter 'T'"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("  2  Q   titre                 line 5"), std::string::npos) << r.out;
+}
+
+TEST_F(ToolLesson, ALessonNamedInAnotherCaseIsFoundAsTheProgramsFindIt) {
+  Write("zoe.txt", "Zoe lit.\n*\n&A\n&Z\n");
+  ASSERT_EQ(Tool("pack zoe.txt ZOE.OMD").code, 0);
+  for (const char* args : {"check zoe.OMD", "check Zoe.omd"}) {
+    const ToolRun r = Tool(args);
+    EXPECT_EQ(r.code, 0) << args << r.err;
+    EXPECT_EQ(r.out.rfind("ZOE.OMD: 1 exercise\n", 0), 0u) << args << r.out;
+  }
+  EXPECT_EQ(Tool("unpack zoe.omd").out, "Zoe lit.\n*\n&A\n&Z\n");
+  EXPECT_EQ(Tool("check zoe2.OMD").code, 2);
 }
 
 TEST_F(ToolLesson, CheckOfAnUnsignedLessonFileAndOfNothing) {

@@ -221,6 +221,20 @@ std::map<std::string, long> GlobalView(int n) {
   return totals;
 }
 
+TEST_F(ResultsClassroom, StudentsComeInNameOrderWithoutRegardToCaseOrAccents) {
+  for (const char* name : {"ZOé", "éLISE", "ÉRIC", "ADèLE"})
+    Student(name, {Record("FABLES", true, {{"A", 1, 0, 10, 1000}})});
+  Reset();
+  std::istringstream rows(Tool({"totals"}).out);
+  std::vector<std::string> names;
+  for (std::string line; std::getline(rows, line);) {
+    const std::string name = line.substr(0, line.find(','));
+    if (name != "student" && (names.empty() || names.back() != name)) names.push_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"ADèLE", "CLéMENT", "éLISE", "ÉRIC", "MARIE", "PAUL",
+                                             "ZOé"}));
+}
+
 TEST_F(ResultsClassroom, TotalsEqualTheBestScoresRoutineAndTheViewersGlobalView) {
   const auto totals = TotalsOf(Tool({"totals"}).out);
   ASSERT_EQ(totals.size(), 5u);

@@ -108,12 +108,12 @@ class ViewerClassroom : public support::TempDirTest {
   }
 
   // The title passed, the script, then "Fin".
-  NotingPlatform& Run(Script script) {
+  NotingPlatform& Run(Script script, std::vector<std::string> options = {}) {
     Script s;
     s.Key("Enter");
     for (const ScriptEvent& e : script.Events()) Append(s, e);
     s.Type("F");
-    platform_ = std::make_unique<NotingPlatform>(s);
+    platform_ = std::make_unique<NotingPlatform>(s, std::move(options));
     platform_->Run(RunViewerProgram);
     EXPECT_TRUE(platform_->Exited());
     EXPECT_EQ(platform_->ExitCode(), 0);
@@ -330,7 +330,7 @@ TEST_F(ViewerClassroom, DetailFromGlobalFallsBackToTheCurrentLesson) {
   PickStudent(s, 2);
   PickLesson(s, 1);   // CONTE
   PickStudent(s, 3);  // PAUL: Global, CONTE still selected
-  s.Type("S").Snap("detail");
+  s.Type("D").Snap("detail");
   auto& p = Run(s);
   const Snapshot& d = p.Snapshots()[0];
   EXPECT_EQ(d.Text(2, 1, 19), "PAUL     ║ FABLE   ");
@@ -339,14 +339,14 @@ TEST_F(ViewerClassroom, DetailFromGlobalFallsBackToTheCurrentLesson) {
 
 TEST_F(ViewerClassroom, NotesForMissingSelections) {
   Script s;
-  s.Type("S");        // Détail without a student
+  s.Type("D");        // Détail without a student
   s.Click(63, 24);    // Global without a student
   PickStudent(s, 3);  // PAUL, FABLE
   Scores(s);
   PickLesson(s, 2);  // CONTE: PAUL never did it
-  s.Type("S");
+  s.Type("D");
   PickStudent(s, 1);  // LEA never did CONTE: her totals
-  s.Type("S");        // her current lesson, which has no scores
+  s.Type("D");        // her current lesson, which has no scores
   Scores(s).Snap("lecon3");
   auto& p = Run(s);
   EXPECT_EQ(p.notes,
@@ -369,7 +369,46 @@ TEST_F(ViewerClassroom, ACancelledPickChangesNothing) {
   }
 }
 
-TEST_F(ViewerClassroom, NoBestScoresFileEndsWithTheNotice) {
+TEST_F(ViewerClassroom, EachViewHasItsOwnHotKeySoTheKeyboardReachesThemAll) {
+  Script s;
+  PickStudent(s, 3).Snap("detail");  // PAUL
+  s.Type("g").Snap("global").Type("S").Snap("scores").Type("D").Snap("back");
+  auto& p = Run(s, {"C"});  // keyboard only
+  const std::vector<std::pair<const char*, int>> pressed = {
+      {"detail", 50}, {"global", 60}, {"scores", 70}, {"back", 50}};
+  ASSERT_EQ(p.Snapshots().size(), pressed.size());
+  for (std::size_t i = 0; i < pressed.size(); ++i) {
+    const Snapshot& v = p.Snapshots()[i];
+    EXPECT_EQ(v.label, pressed[i].first);
+    for (int col : {50, 60, 70})
+      EXPECT_EQ(v.Text(col, 23, 1), col == pressed[i].second ? kPressed : kRaised) << v.label;
+  }
+  EXPECT_EQ(p.Snapshots()[1].Text(27, 4, 30), "DERNIERS RESULTATS POUR : PAUL");
+  EXPECT_EQ(p.Snapshots()[2].Text(27, 4, 29), "MEILLEURS SCORES POUR : FABLE");
+}
+
+TEST_F(ViewerClassroom, WithoutBestScoresTheViewerOpensOnTheStudents) {
+  fs::remove("OMBI.SCO");
+  Reset();
+  Script s;
+  s.Snap("picker").Key("Esc").Snap("empty");
+  PickStudent(s, 3).Snap("paul");
+  s.Type("S").Snap("scores");
+  auto& p = Run(s);
+  const Snapshot& picker = p.Snapshots()[0];
+  EXPECT_EQ(picker.Text(2, 3, 10), "LEA      |");
+  EXPECT_EQ(picker.Text(2, 5, 8), "PAUL    ");
+  const Snapshot& empty = p.Snapshots()[1];
+  for (int r = 1; r <= 19; ++r) EXPECT_EQ(WorkRow(empty, r), "") << r;
+  EXPECT_EQ(empty.Text(70, 23, 1), kPressed);  // Scores
+  EXPECT_EQ(p.Snapshots()[2].Text(2, 1, 19), "PAUL     ║ FABLE   ");
+  EXPECT_EQ(p.Snapshots()[2].Text(50, 23, 1), kPressed);  // Détail
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Scores non disponibles"});
+  EXPECT_EQ(p.Snapshots()[3].Text(70, 23, 1), kPressed);
+}
+
+TEST_F(ViewerClassroom, NoBestScoresFileNorResultsEndsWithTheNotice) {
+  for (const char* name : {"MARIE.ELV", "PAUL.ELV", "LEA.ELV"}) fs::remove(name);
   for (const char* bytes : std::vector<const char*>{"", nullptr}) {
     fs::remove("OMBI.SCO");
     if (bytes) Bytes("OMBI.SCO", bytes);
@@ -412,11 +451,10 @@ TEST_F(ViewerClassroom, ABestScoresLinkIsRefusedWithAMessage) {
   fs::rename("OMBI.SCO", "keep/OMBI.SCO");
   fs::create_symlink("keep/OMBI.SCO", "OMBI.SCO");
   Reset();
-  NotingPlatform p(Script().Key("Enter"));
-  p.Run(RunViewerProgram);
-  EXPECT_EQ(p.ExitCode(), 0);
+  // Read as no best scores: the results files are still there to be seen.
+  auto& p = Run(Script().Snap("picker").Key("Esc"));
   EXPECT_EQ(p.notes, std::vector<std::string>{"Lien refusé : OMBI.SCO"});
-  EXPECT_EQ(p.Current().Text(1, 1, 30), "Pas de trace élève enregistrée");
+  EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
 }
 
 TEST_F(ViewerClassroom, ATruncatedResultsFileShowsItsWholeRecords) {
@@ -479,7 +517,7 @@ TEST_F(ViewerClassroom, GarbageResultsAndLessonFilesNeverStopTheViewer) {
   PickStudent(s, 1);                // BOB's file is noise
   Global(s);
   Scores(s);
-  s.Type("S").Type("L").Key("Enter").Snap("bob");
+  s.Type("D").Type("L").Key("Enter").Snap("bob");
   auto& p = Run(s);
   EXPECT_NE(std::find(p.notes.begin(), p.notes.end(), "Fichier incorrect"), p.notes.end());
   const Snapshot& v = p.Snapshots()[0];

@@ -13,6 +13,7 @@
 #include "tools/LessonTool.h"
 #include "tools/PickerNameCheck.h"
 #include "tools/ReadingScreen.h"
+#include "tools/TextEncodings.h"
 #include "tools/TextToLessonLines.h"
 
 namespace ombi {
@@ -26,7 +27,8 @@ const char* const kCheckHelp =
     "what students would meet: unknown directive letters, more than 18\n"
     "exercises, no \"*\" line ending the main text, more than 400 lines, lines\n"
     "the loader wraps, U digits other than 1 to 3, characters code page 850\n"
-    "cannot hold, a lesson file's name the lesson picker would not list (more\n"
+    "cannot hold (a text that is not UTF-8 once, at its first such byte),\n"
+    "a lesson file's name the lesson picker would not list (more\n"
     "than 8 characters before \".OMD\"), and in the main text more than 10\n"
     "titled blocks, more than 255 distinct words and marks, a sentence past\n"
     "100 words, a block past 20 sentences, or more rows than the reading\n"
@@ -38,6 +40,8 @@ const char* const kCheckHelp =
     "\n"
     "Line numbers are those of the text for a text, and those of the unpacked\n"
     "lesson (ombilesson unpack) for a lesson file.\n"
+    "A LESSON.OMD that is not there is found as the programs find lessons:\n"
+    "zoe.OMD names ZOE.OMD.\n"
     "\n"
     "Exit codes: 0 clean, 1 problems found, 2 bad usage or a file that cannot\n"
     "be read.\n";
@@ -111,7 +115,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "ombilesson check: expects LESSON.OMD|TEXT; see ombilesson check --help\n";
     return kToolFailed;
   }
-  const std::string& file = args[0];
+  const std::string file = FindLessonPath(args[0], StandardLessonFileSettings());
   const auto input = ReadInputFile(file, kMaxLessonTextBytes, err);
   if (!input) return kToolFailed;
   const LessonFileSettings settings = StandardLessonFileSettings();
@@ -139,8 +143,12 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
                           "no lesson signature: the programs refuse this file (\"Fichier "
                           "incorrect\"); read here as a text"});
     const ConvertedText converted = TextToLessonLines(bytes);
-    for (const TextProblem& p : converted.problems)
-      findings.push_back({p.line, p.column, p.message});
+    // A text in another encoding is said once, not at each of its accents.
+    if (const auto at = FirstNonUtf8(bytes))
+      findings.push_back({at->line, at->column, kNotUtf8Message});
+    else
+      for (const TextProblem& p : converted.problems)
+        findings.push_back({p.line, p.column, p.message});
     for (const TextProblem& f : converted.folds)
       findings.push_back({f.line, f.column, f.message, true});
     lesson.report = LessonParseReport();

@@ -3,6 +3,7 @@
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseKinds.h"
+#include "shared/engine/MainTextEnd.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 
@@ -30,15 +31,16 @@ void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
       problems.push_back(
           {e.firstLine + 1, "the U exercise needs the digit 1, 2 or 3 on this line"});
   }
-  // The main text runs up to its "*" line; without one the text builder
-  // would read the exercises as text.
+  if (const auto p = MissingStarLine(text, list)) problems.push_back(*p);
+}
+
+std::optional<LessonProblem> MissingStarLine(const LessonText& text, const ExerciseList& list) {
+  if (MainTextStarLine(text, list) != 0) return std::nullopt;
   const int firstDirective = ExerciseFirstLine(text, list, 1);
-  bool starFound = false;
-  for (int l = 1; l < firstDirective && l <= text.lineCount && !starFound; ++l)
-    starFound = !text.Line(l).empty() && text.Line(l)[0] == '*';
-  if (!starFound)
-    problems.push_back({firstDirective <= text.lineCount ? firstDirective : text.lineCount,
-                        "no \"*\" line ends the main text before the first directive"});
+  const int at = firstDirective <= text.lineCount ? firstDirective : text.lineCount;
+  // Without exercises the end directive is all there is: no directive to speak of.
+  if (list.count == 0) return LessonProblem{at, "no \"*\" line ends the main text"};
+  return LessonProblem{at, "no \"*\" line ends the main text before the first directive"};
 }
 
 void CollectTextBuilderProblems(const LessonText& text, const ExerciseList&,

@@ -1,6 +1,7 @@
 #pragma once
 // What a teacher wants to know about a lesson before students meet it, found
 // in the loaded text and its exercise list. Lines are lesson-text lines.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct LessonProblem {
 void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
                              const ExerciseListChanges& changes,
                              std::vector<LessonProblem>& problems);
+
+// No "*" line ends the main text: a problem at the first directive, or at
+// the last line when there is none. Nothing when the line is there.
+std::optional<LessonProblem> MissingStarLine(const LessonText& text, const ExerciseList& list);
 
 // Limits that the engine's text builder meets while it analyses the main
 // text (titled blocks, distinct tokens, sentence and block lengths).

@@ -15,7 +15,8 @@ const char* const kToolHelp =
     "Lesson files for a teacher who writes lessons in a text editor.\n"
     "\n"
     "commands:\n"
-    "  pack TEXT [LESSON.OMD]     write the lesson file of a UTF-8 text\n"
+    "  pack [--from ENC] TEXT [LESSON.OMD]\n"
+    "                             write the lesson file of a text\n"
     "  unpack LESSON.OMD [TEXT]   the lesson's lines as UTF-8 text\n"
     "  check LESSON.OMD|TEXT      the exercise list and the lesson's problems\n"
     "\n"
@@ -31,7 +32,7 @@ int RunLessonTool(const std::vector<std::string>& args) {
 
 int RunLessonTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   static const std::vector<ToolCommand> kCommands = {
-      {"pack", kPackHelp, false, RunPack},
+      {"pack", kPackHelp, true, RunPack},
       {"unpack", kUnpackHelp, false, RunUnpack},
       {"check", kCheckHelp, false, RunCheck},
   };

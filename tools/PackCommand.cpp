@@ -1,23 +1,30 @@
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/lesson/Startup.h"
 #include "shared/tool/ReadLessonBytes.h"
 #include "shared/tool/ToolFiles.h"
 #include "tools/LessonCommands.h"
+#include "tools/LessonProblems.h"
 #include "tools/LessonTool.h"
 #include "tools/PickerNameCheck.h"
+#include "tools/TextEncodings.h"
 #include "tools/TextToLessonLines.h"
 
 namespace ombi {
 
 const char* const kPackHelp =
-    "usage: ombilesson pack TEXT [LESSON.OMD]\n"
+    "usage: ombilesson pack [--from ENCODING] TEXT [LESSON.OMD]\n"
     "\n"
-    "Writes the lesson file of a UTF-8 text (CR LF or LF line ends). Each line\n"
+    "Writes the lesson file of a UTF-8 text (CR LF or LF line ends). A text\n"
+    "saved by an older word processor is read with --from cp1252 (Windows-1252)\n"
+    "or --from latin1 (ISO-8859-1); a text that is not UTF-8 without it is\n"
+    "refused, with the place of its first such byte. Each line\n"
     "of the text becomes a lesson line; a line longer than 78 characters is\n"
     "wrapped as the programs wrap it. Without LESSON.OMD the lesson is written\n"
     "beside the text, with the text's name and the extension .OMD.\n"
@@ -27,7 +34,8 @@ const char* const kPackHelp =
     "“ ” as \", œ Œ as oe OE, … as ..., – — as -, and the no-break and thin\n"
     "spaces (U+00A0, U+202F) as blanks. Any other character that code page 850\n"
     "cannot hold is reported with its line and column, and nothing is written\n"
-    "then. The lesson file is written by a temporary file and a rename.\n"
+    "then. A text without the \"*\" line that ends the main text is packed with\n"
+    "a warning. The lesson file is written by a temporary file and a rename.\n"
     "\n"
     "Exit codes: 0 written, 1 the text has problems, 2 bad usage or a file that\n"
     "cannot be read or written.\n";
@@ -40,15 +48,48 @@ std::string DefaultLessonPath(const std::string& textPath) {
   return p.string();
 }
 
+// The file arguments and the --from encoding; false, with a message on err,
+// for anything else.
+bool ReadPackArguments(const std::vector<std::string>& args, std::vector<std::string>& files,
+                       TextEncoding& from, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::optional<std::string> name;
+    if (a == "--from" && i + 1 < args.size())
+      name = args[++i];
+    else if (a.starts_with("--from="))
+      name = a.substr(7);
+    if (name) {
+      const auto e = TextEncodingNamed(*name);
+      if (!e) {
+        err << "ombilesson pack: unknown encoding '" << *name
+            << "'; --from takes utf8, cp1252 or latin1\n";
+        return false;
+      }
+      from = *e;
+    } else if (a.size() > 1 && a[0] == '-') {
+      err << "ombilesson pack: unknown option '" << a << "'; see ombilesson pack --help\n";
+      return false;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.empty() || files.size() > 2) {
+    err << "ombilesson pack: expects [--from ENCODING] TEXT [LESSON.OMD]; see ombilesson pack "
+           "--help\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  if (args.empty() || args.size() > 2) {
-    err << "ombilesson pack: expects TEXT [LESSON.OMD]; see ombilesson pack --help\n";
-    return kToolFailed;
-  }
-  const std::string& textPath = args[0];
-  const std::string lessonPath = args.size() == 2 ? args[1] : DefaultLessonPath(textPath);
+  std::vector<std::string> files;
+  TextEncoding from = TextEncoding::Utf8;
+  if (!ReadPackArguments(args, files, from, err)) return kToolFailed;
+  const std::string& textPath = files[0];
+  const std::string lessonPath = files.size() == 2 ? files[1] : DefaultLessonPath(textPath);
   if (SameFile(textPath, lessonPath)) {
     err << lessonPath << ": would overwrite the text itself\n";
     return kToolFailed;
@@ -70,7 +111,14 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
       problems = true;
     }
   }
-  const ConvertedText converted = TextToLessonLines(input->bytes);
+  if (from == TextEncoding::Utf8) {
+    if (const auto at = FirstNonUtf8(input->bytes)) {
+      Diagnose(err, textPath, at->line, at->column, kNotUtf8Message);
+      err << textPath << ": nothing written\n";
+      return kToolProblems;
+    }
+  }
+  const ConvertedText converted = TextToLessonLines(TextToUtf8(input->bytes, from));
   for (const TextProblem& f : converted.folds) Diagnose(err, textPath, f.line, f.column, f.message);
   for (const TextProblem& p : converted.problems) {
     Diagnose(err, textPath, p.line, p.column, p.message);
@@ -88,6 +136,18 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     return kToolProblems;
   }
 
+  // Exercises added later in the editor get the "*" line from it; the
+  // programs would read exercises typed here as text.
+  LessonText built = text;
+  ExerciseList list;
+  BuildExerciseList(built, list);
+  if (const auto missing = MissingStarLine(built, list)) {
+    const auto& source = report.sourceLine;
+    const int line = missing->textLine >= 1 && missing->textLine <= static_cast<int>(source.size())
+                         ? source[missing->textLine - 1]
+                         : 0;
+    Diagnose(err, textPath, line, 0, "warning: " + missing->message);
+  }
   std::map<int, int> piecesOfLine;
   for (int s : report.sourceLine) ++piecesOfLine[s];
   for (int s : report.wrappedSourceLines)

@@ -24,7 +24,7 @@ int RunUnpack(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "ombilesson unpack: expects LESSON.OMD [TEXT]; see ombilesson unpack --help\n";
     return kToolFailed;
   }
-  const std::string& lessonPath = args[0];
+  const std::string lessonPath = FindLessonPath(args[0], StandardLessonFileSettings());
   if (args.size() == 2 && SameFile(lessonPath, args[1])) {
     err << args[1] << ": would overwrite the lesson itself\n";
     return kToolFailed;

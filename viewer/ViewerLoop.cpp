@@ -158,9 +158,10 @@ void DrawView(ViewerContext& ctx, const ViewerState& vs) {
 
 }  // namespace
 
-void RunViewerLoop(ViewerContext& ctx, ViewerState& vs) {
+void RunViewerLoop(ViewerContext& ctx, ViewerState& vs, int firstChoice) {
   for (;;) {
-    const int choice = ChooseButton(ctx, vs.view);
+    const int choice = firstChoice != 0 ? firstChoice : ChooseButton(ctx, vs.view);
+    firstChoice = 0;
     if (choice == button::kEnd) return;
     const View viewBefore = vs.view;
     ApplyChoice(ctx, vs, choice);

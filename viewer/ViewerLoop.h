@@ -7,6 +7,7 @@ namespace ombi {
 struct ViewerContext;
 struct ViewerState;
 
-void RunViewerLoop(ViewerContext& ctx, ViewerState& vs);
+// firstChoice: a button taken as chosen before the first wait, 0 for none.
+void RunViewerLoop(ViewerContext& ctx, ViewerState& vs, int firstChoice = 0);
 
 }  // namespace ombi

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "shared/classroom/FileNotices.h"
+#include "shared/classroom/FilePicker.h"
 #include "shared/classroom/StudentButtons.h"
+#include "shared/classroom/StudentFile.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/MainFrame.h"
 #include "shared/screen/Menu.h"
@@ -46,7 +48,10 @@ int RunViewerProgram(Platform& platform) {
   if (std::filesystem::is_symlink(kScoreFileName, ec))
     ShowNote(ctx, LinkRefusedText(kScoreFileName));
   vs.tables = LoadScoreTables();
-  if (vs.tables.empty()) {
+  // Before any pupil has finished a lesson there are no best scores, but the
+  // results files can already be looked at: the viewer opens on their picker.
+  const bool resultsOnly = vs.tables.empty() && !ListFiles(kStudentExtension).empty();
+  if (vs.tables.empty() && !resultsOnly) {
     SetWindow(ctx, 1, 1, kScreenCols, kScreenRows);
     WriteAt(ctx, 1, 1, Cp("Pas de trace élève enregistrée"));
     LeaveViewer(ctx);
@@ -54,7 +59,7 @@ int RunViewerProgram(Platform& platform) {
     platform.KeepScreenOnExit();
     platform.Exit(0);
   }
-  RunViewerLoop(ctx, vs);
+  RunViewerLoop(ctx, vs, resultsOnly ? button::kStudent : 0);
   LeaveViewer(ctx);
   return 0;
 }

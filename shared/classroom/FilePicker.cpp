@@ -12,6 +12,7 @@
 #include "shared/screen/Mouse.h"
 #include "shared/screen/WaitEvent.h"
 #include "shared/screen/Windows.h"
+#include "shared/text/NameOrder.h"
 
 namespace ombi {
 
@@ -87,7 +88,9 @@ std::vector<std::string> ListFiles(std::string_view extension, const std::string
   return names;
 }
 
-void SortNames(std::vector<std::string>& names) { std::stable_sort(names.begin(), names.end()); }
+void SortNames(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(), NameOrderLess);
+}
 
 void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name) {
   name.clear();
@@ -167,7 +170,7 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
 void PickFile(Context& ctx, std::string_view extension, std::string& name) {
   std::vector<std::string> names = ListFiles(extension);
   if (names.empty()) FatalError(ctx, "Pas de fichier sur ce disque ...");
-  if (SameAsciiCase(extension, "ELV")) SortNames(names);
+  SortNames(names);
   PickName(ctx, names, name);
   SetColourRole(ctx, kRoleNormal);
 }

@@ -23,14 +23,14 @@ constexpr int kPickerPage = kPickerRows * kPickerColumns;  // 133
 std::vector<std::string> ListFiles(std::string_view extension, const std::string& dir = ".",
                                    std::vector<std::string>* leftOut = nullptr);
 
-// Ascending order of the characters' codes.
+// The order in which people sort names (NameOrderLess).
 void SortNames(std::vector<std::string>& names);
 
 // The pages, keys and clicks over a given list; the picked name, or empty
 // after Escape. The list must not be empty.
 void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name);
 
-// ListFiles (sorted for "ELV"), then PickName. No file at all ends the program
+// ListFiles, sorted, then PickName. No file at all ends the program
 // with "Pas de fichier sur ce disque ...".
 void PickFile(Context& ctx, std::string_view extension, std::string& name);
 

@@ -22,9 +22,9 @@ void DefineStudentButtons(ScreenUse use) {
        .hotKey = key::kDown},
       // The work area: a click anywhere on the text chooses it.
       {.slot = button::kWorkArea, .place = {.left = 3, .top = 3, .width = 75, .height = 19}},
-      {.slot = button::kDetail, .place = InMenuBar(50, 8), .label = Cp("Détail"), .hotKey = 'S'},
+      {.slot = button::kDetail, .place = InMenuBar(50, 8), .label = Cp("Détail"), .hotKey = 'D'},
       {.slot = button::kScores, .place = InMenuBar(70, 8), .label = "Scores", .hotKey = 'S'},
-      {.slot = button::kGlobal, .place = InMenuBar(60, 8), .label = "Global", .hotKey = 'S'},
+      {.slot = button::kGlobal, .place = InMenuBar(60, 8), .label = "Global", .hotKey = 'G'},
   };
   DefineButtons(use, table);
 }

@@ -9,6 +9,7 @@
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/LessonParse.h"
 #include "shared/lesson/LessonWriter.h"
+#include "shared/lesson/TeacherText.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 
@@ -37,6 +38,7 @@ std::optional<FileOutcome> Load(Context& ctx, const FileContents& file, Signatur
   const SignatureLine sig = ReadSignatureLine(bytes);
   std::string_view body(bytes);
   uint16_t scramble = settings.scrambleStart;
+  bool plain = false;
   if (sig.text == settings.signature) {
     body.remove_prefix(sig.bodyStart);
   } else if (rule == SignatureRule::Required) {
@@ -47,6 +49,12 @@ std::optional<FileOutcome> Load(Context& ctx, const FileContents& file, Signatur
     ShowMessage(ctx, Cp(" texte importé ... "));
     ctx.platform.Delay(500);
     scramble = 0;  // a file without the signature is a plain text
+    plain = true;
+  }
+  std::string imported;
+  if (plain) {
+    imported = ImportedLessonBody(body);
+    body = imported;
   }
   ctx.lesson.lesson = ParseLessonBody(body, scramble);
   BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);

@@ -111,6 +111,11 @@ std::string PcBytesOf(int key) {
 std::optional<NamedKey> KeyByName(std::string_view name) {
   for (const KeyNameEntry& e : KeyNames())
     if (SameName(e.name, name)) return NamedKey{e.key, e.shift};
+  // Alt-Shift-X: an Alt letter with Shift held (the editor's capitals).
+  constexpr std::string_view kAltShift = "Alt-Shift-";
+  if (name.size() == kAltShift.size() + 1 && SameName(name.substr(0, kAltShift.size()), kAltShift))
+    if (const uint8_t scan = AltLetterScan(name.back()); scan != 0)
+      return NamedKey{ExtendedKey(scan), static_cast<uint8_t>(kAlt | kLeftShift)};
   return std::nullopt;
 }
 

@@ -210,7 +210,8 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::vector<DecodedInput>& out) {
   if (c == '[') return DecodeCsi(out);
   if (c == 'O') return DecodeSs3(out);
   if (const int s = AltScan(c); s >= 0) {
-    out.push_back(Ext(static_cast<uint8_t>(s), kAlt));
+    const bool capital = c >= 'A' && c <= 'Z';  // Alt+Shift with a letter
+    out.push_back(Ext(static_cast<uint8_t>(s), capital ? kAlt | kLeftShift : kAlt));
     Consume(2);
     return Step::Done;
   }

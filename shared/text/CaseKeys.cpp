@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "shared/text/Cp850Letters.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
@@ -12,20 +13,26 @@ constexpr std::array<uint8_t, 256> MakeFoldTable() {
   std::array<uint8_t, 256> t{};
   for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(i);
   for (int i = 'a'; i <= 'z'; ++i) t[i] = static_cast<uint8_t>(i - 32);
-  t[135] = 'C';                                        // ç
-  t[225] = 'S';                                        // ß
-  t[164] = 'N';                                        // ñ
-  for (int c : {132, 142, 133, 131, 160}) t[c] = 'A';  // ä Ä à â á
-  for (int c : {130, 138, 136}) t[c] = 'E';            // é è ê
-  for (int c : {139, 140, 161}) t[c] = 'I';            // ï î í
-  for (int c : {148, 153, 147, 162}) t[c] = 'O';       // ö Ö ô ó
-  for (int c : {129, 154, 151, 150, 163}) t[c] = 'U';  // ü Ü ù û ú
+  for (const Cp850Letter& l : kCp850Letters) {
+    t[l.small] = static_cast<uint8_t>(l.base);
+    if (l.capital != 0) t[l.capital] = static_cast<uint8_t>(l.base);
+  }
   return t;
 }
 constexpr std::array<uint8_t, 256> kFold = MakeFoldTable();
 
+constexpr std::array<uint8_t, 256> MakeLowerTable() {
+  std::array<uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(i);
+  for (int i = 'A'; i <= 'Z'; ++i) t[i] = static_cast<uint8_t>(i + 32);
+  for (const Cp850Letter& l : kCp850Letters)
+    if (l.capital != 0) t[l.capital] = l.small;
+  return t;
+}
+constexpr std::array<uint8_t, 256> kLower = MakeLowerTable();
+
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char Lower(char c) { return static_cast<char>(kLower[static_cast<uint8_t>(c)]); }
 
 std::string Token(std::string_view w) { return std::string(w.substr(0, kTokenMax)); }
 

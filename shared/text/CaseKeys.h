@@ -5,11 +5,15 @@
 
 namespace ombi {
 
-// Upper case without accents: the key for alphabetical order and for
-// comparisons that ignore case and accents. Codes it does not know stay.
+// Upper case without accents, one byte for one: every letter of the code
+// page becomes its letter A-Z (a capital like its small letter). The key for
+// alphabetical order and for comparisons that ignore case and accents.
+// Codes that are not letters stay.
 std::string FoldKey(std::string_view s);
 
-// Case changes of a token (cut to 20 characters), on a-z and A-Z only.
+// Case changes of a token (cut to 20 characters). UpperWord changes a-z only,
+// as names of files and pupils are made; the others lower every capital of
+// the code page, as words of a text are compared.
 std::string UpperWord(std::string_view w);
 std::string LowerWord(std::string_view w);
 std::string LowerTail(std::string_view w);   // all but the first character

@@ -1,9 +1,12 @@
 #pragma once
 // The fixed sets of code-page-850 codes that drive all text handling.
-// Membership is by code: upper and lower case and accented forms are distinct.
+// Membership is by code; every letter of the code page, capital or small,
+// accented or not, is a vowel, a consonant or a Y.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+
+#include "shared/text/Cp850Letters.h"
 
 namespace ombi {
 
@@ -42,6 +45,18 @@ class CharClass {
     for (int i = from; i <= to; ++i) r.in_[i] = true;
     return r;
   }
+  // The letters of kCp850Letters whose base letter passes the test; with
+  // smallOnly, only their small forms.
+  template <typename BaseTest>
+  static constexpr CharClass Cp850(BaseTest test, bool smallOnly = false) {
+    CharClass r;
+    for (const Cp850Letter& l : kCp850Letters) {
+      if (!test(l.base)) continue;
+      r.in_[l.small] = true;
+      if (l.capital != 0 && !smallOnly) r.in_[l.capital] = true;
+    }
+    return r;
+  }
 
  private:
   std::array<bool, 256> in_{};
@@ -56,18 +71,21 @@ inline constexpr CharClass Breaks = Punctuation | CharClass{32};
 // What separates words like a blank: the blank and the no-break space (255),
 // which French texts put before "!", "?", ":", ";" and inside guillemets.
 inline constexpr CharClass Blanks{32, 255};
-inline constexpr CharClass Vowels{65,  69,  73,  79,  85,  97,  101, 105, 111, 117,
-                                  129, 130, 131, 132, 133, 136, 138, 139, 140, 142,
-                                  147, 148, 150, 151, 153, 154, 160, 161, 162, 163};
-inline constexpr CharClass YLetters{89, 121};
+constexpr bool IsVowelBase(char b) {
+  return b == 'A' || b == 'E' || b == 'I' || b == 'O' || b == 'U';
+}
+inline constexpr CharClass Vowels =
+    CharClass{65, 69, 73, 79, 85, 97, 101, 105, 111, 117} | CharClass::Cp850(IsVowelBase);
+inline constexpr CharClass YLetters =
+    CharClass{89, 121} | CharClass::Cp850([](char b) { return b == 'Y'; });
 inline constexpr CharClass Consonants =
-    (CharClass::Range(66, 90) | CharClass::Range(98, 122) | CharClass{135, 164, 225})
-        .Without({69, 73, 79, 85, 89, 101, 105, 111, 117, 121});
+    (CharClass::Range(66, 90) | CharClass::Range(98, 122))
+        .Without({69, 73, 79, 85, 89, 101, 105, 111, 117, 121}) |
+    CharClass::Cp850([](char b) { return !IsVowelBase(b) && b != 'Y'; });
 inline constexpr CharClass WordChars =
     Vowels | Consonants | YLetters | CharClass::Range('0', '9') | CharClass{35, 36, 37, 39, 156};
 inline constexpr CharClass LowerLetters =
-    CharClass::Range(97, 122) | CharClass::Range(129, 133) |
-    CharClass{135, 136, 138, 139, 140, 147, 148, 150, 151, 225} | CharClass::Range(160, 164);
+    CharClass::Range(97, 122) | CharClass::Cp850([](char) { return true; }, true);
 inline constexpr CharClass NonLetters = CharClass::Outside(33, 255, Vowels, Consonants, YLetters);
 
 }  // namespace ombi

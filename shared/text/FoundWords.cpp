@@ -33,13 +33,13 @@ std::string RevealFoundWords(const WordTable& table, int block, WordList typed, 
           here = true;
         }
     if (here && revealLetters) {
-      const std::string lower = LowerWord(word), upper = UpperWord(word);
+      const std::string lower = LowerWord(word);
       for (int s = 1; s <= b.sentenceCount; ++s)
         for (int j = 1; j <= b.sentences[s].wordCount; ++j) {
           const std::string& w = dict.Word(b.sentences[s].codes[j]);
           std::string& out = working.rows[s].words[j];
           for (size_t k = 0; k < w.size() && k < out.size(); ++k)
-            if (lower.find(w[k]) != std::string::npos || upper.find(w[k]) != std::string::npos)
+            if (lower.find(LowerWord(std::string_view(&w[k], 1))[0]) != std::string::npos)
               out[k] = w[k];
         }
     }

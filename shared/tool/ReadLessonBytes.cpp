@@ -1,6 +1,12 @@
 #include "shared/tool/ReadLessonBytes.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include "shared/lesson/LessonFileName.h"
+#include "shared/lesson/TeacherText.h"
+#include "shared/platform/Cp850.h"
 
 namespace ombi {
 
@@ -11,7 +17,7 @@ ToolLesson ReadLessonBytes(std::string_view bytes, const LessonFileSettings& set
   if (l.hasSignature)
     l.text = ParseLessonBody(bytes.substr(sig.bodyStart), settings.scrambleStart, &l.report);
   else
-    l.text = ParseLessonBody(bytes, 0, &l.report);
+    l.text = ParseLessonBody(ImportedLessonBody(bytes), 0, &l.report);
   return l;
 }
 
@@ -27,6 +33,20 @@ bool HasExtension(std::string_view path, std::string_view extension) {
     if (c != e) return false;
   }
   return true;
+}
+
+std::string FindLessonPath(const std::string& path, const LessonFileSettings& settings) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(path, ec)) || !HasExtension(path, settings.extension))
+    return path;
+  const fs::path p(path);
+  const std::string stem = Cp(p.stem().string());
+  if (stem.size() > 8 || Cp850ToUtf8(stem) != p.stem().string()) return path;
+  const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  const auto found = FindLessonFile(dir, stem, settings.extension);
+  if (!found) return path;
+  return (p.has_parent_path() ? *found : found->filename()).string();
 }
 
 }  // namespace ombi

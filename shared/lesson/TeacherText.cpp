@@ -1,4 +1,4 @@
-#include "editor/WordListText.h"
+#include "shared/lesson/TeacherText.h"
 
 #include "shared/lesson/LessonParse.h"
 #include "shared/platform/Cp850.h"
@@ -7,7 +7,6 @@
 namespace ombi {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kEndOfFile = 26;
 
 // What a character that code page 850 lacks is written as, beyond the one
@@ -43,7 +42,7 @@ const char* Folded(char32_t cp) {
 bool IsControl(unsigned char c) { return (c < 32 && c != '\t') || c == 127; }
 
 // One line of the file as code page 850.
-std::string LineOfUtf8(std::string_view raw, WordListText& out, int lineNumber) {
+std::string LineOfUtf8(std::string_view raw, TeacherText& out, int lineNumber) {
   std::string line;
   for (std::size_t i = 0; i < raw.size();) {
     const char32_t cp = DecodeUtf8(raw, i);
@@ -73,8 +72,8 @@ std::string LineOfCp850(std::string_view raw) {
 
 }  // namespace
 
-WordListText DecodeWordList(std::string_view bytes) {
-  WordListText out;
+TeacherText DecodeTeacherText(std::string_view bytes) {
+  TeacherText out;
   if (bytes.starts_with(kByteOrderMark)) {
     bytes.remove_prefix(kByteOrderMark.size());
     out.utf8 = true;
@@ -102,6 +101,20 @@ WordListText DecodeWordList(std::string_view bytes) {
   while (!out.lines.empty() && out.lines.back().find_first_not_of(' ') == std::string::npos)
     out.lines.pop_back();
   return out;
+}
+
+std::string ImportedLessonBody(std::string_view bytes) {
+  // A text the teacher wrote in today's editors: UTF-8, lines ending at LF
+  // or CR LF.
+  if (bytes.starts_with(kByteOrderMark) || IsValidUtf8(bytes)) {
+    const TeacherText text = DecodeTeacherText(bytes);
+    if (text.text) {
+      std::string body;
+      for (const std::string& line : text.lines) body += line + "\r\n";
+      return body;
+    }
+  }
+  return std::string(bytes);
 }
 
 }  // namespace ombi

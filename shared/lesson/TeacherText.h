@@ -1,13 +1,15 @@
 #pragma once
-// The lines of a ".LAC" word list, from the bytes of the file: a teacher's
-// UTF-8 text today, code page 850 from older classrooms.
+// The lines of a text file a teacher wrote (a ".LAC" word list, a lesson text
+// without the signature): UTF-8 today, code page 850 from older classrooms.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ombi {
 
-struct WordListText {
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct TeacherText {
   bool text = true;                // false: control characters, not a text file
   bool utf8 = false;               // read as UTF-8 (else as code page 850)
   std::vector<std::string> lines;  // code page 850, at most 78 characters each
@@ -23,6 +25,11 @@ struct WordListText {
 // a line longer than 78 characters is wrapped as the lesson loader wraps it;
 // empty lines at the end are dropped. Any other control character makes the
 // file no text.
-WordListText DecodeWordList(std::string_view bytes);
+TeacherText DecodeTeacherText(std::string_view bytes);
+
+// A file without the lesson signature as the body the editor imports: a
+// UTF-8 text (or one with a byte-order mark) as its code-page-850 lines
+// (DecodeTeacherText) with CR LF; anything else, as it is.
+std::string ImportedLessonBody(std::string_view bytes);
 
 }  // namespace ombi

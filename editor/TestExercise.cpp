@@ -24,8 +24,7 @@ bool RunPart(EditorContext& ctx, char letter, RoutineFinder findRoutine) {
   ExerciseCounts counts;
   ClearWorkArea(ctx);
   ctx.text.animationOn = true;
-  ctx.answer.escaped = false;
-  bool goOn = true;
+  bool goOn = true, escaped = false;
   const ExerciseKind* kind = FindKind(letter);
   if (!kind) {
     ShowNote(ctx, "*** exercice incorrect ***");
@@ -35,11 +34,11 @@ bool RunPart(EditorContext& ctx, char letter, RoutineFinder findRoutine) {
     goOn = false;
   } else {
     const RoutineResult r = routine(ctx, counts, RunPlace::Editor);
-    ctx.answer.escaped = ctx.answer.escaped || r == RoutineResult::Abandoned;
+    escaped = r == RoutineResult::Abandoned;
     goOn = r == RoutineResult::Completed;
   }
-  if (!ctx.answer.escaped) WaitAndClear(ctx);
-  return goOn && !ctx.answer.escaped;
+  if (!escaped) WaitAndClear(ctx);
+  return goOn;
 }
 
 }  // namespace
@@ -84,7 +83,6 @@ void TestExercise(EditorContext& ctx, RoutineFinder findRoutine) {
 
   ctx.lesson.exercises.Entry(n).help = help;
   ctx.text.animationOn = false;
-  ctx.answer.escaped = false;
   ShowEditorStatusLine(ctx);
 }
 

@@ -112,7 +112,6 @@ void RunExercises(StudentContext& ctx, bool continuous, RoutineFinder findRoutin
     ClearWorkArea(ctx);
     if (!freeRun && letter != 'Z') StartRun(ctx, run, continuous && previous != ' ');
     ctx.text.animationOn = true;
-    ctx.answer.escaped = false;
 
     bool escaped = false, impossible = false;
     if (letter == 'Z') {
@@ -124,7 +123,7 @@ void RunExercises(StudentContext& ctx, bool continuous, RoutineFinder findRoutin
       const ExerciseRoutine routine = findRoutine(letter);
       if (!kind || !routine) FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
       const RoutineResult result = routine(ctx, run.counts, RunPlace::Student);
-      escaped = ctx.answer.escaped || result == RoutineResult::Abandoned;
+      escaped = result == RoutineResult::Abandoned;
       impossible = result == RoutineResult::Impossible;
       if (kind->freeRun) {
         // The directives of a merged free exercise follow one another as one run.

@@ -49,8 +49,7 @@ TEST(AnswerNumber, EscapeKeepsTheNumber) {
   uint16_t counter = 0;
   bool escaped = false;
   RunAnswer(Script().Type("4").Key("Esc"), [&](Context& ctx) {
-    TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter);
-    escaped = ctx.answer.escaped;
+    escaped = TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter).escaped;
   });
   EXPECT_TRUE(escaped);
   EXPECT_EQ(number, 3);

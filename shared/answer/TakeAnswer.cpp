@@ -21,7 +21,7 @@ bool NextEvent(AnswerField& f, int& key) {
     key = 13;
     return true;
   }
-  ctx.answer.clickButtons = 0;
+  f.result.clickButtons = 0;
   if (!f.burst.empty()) {
     f.fromMouse = false;
     key = f.burst.front();
@@ -43,9 +43,9 @@ bool NextEvent(AnswerField& f, int& key) {
 
 }  // namespace
 
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
   uint16_t unused = 0;
-  TakeAnswer(ctx, field, answer, unused);
+  return TakeAnswer(ctx, field, answer, unused);
 }
 
 bool ReviewAsked(std::string& answer) {
@@ -54,7 +54,8 @@ bool ReviewAsked(std::string& answer) {
   return true;
 }
 
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint16_t& helpCounter) {
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer,
+                        uint16_t& helpCounter) {
   AnswerField f(ctx, field, answer, helpCounter);
   const HelpKind kind = field.helpKind;
   if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
@@ -73,9 +74,7 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
     answer.erase(mark, 1);
   }
   f.Redraw();
-  AnswerState& a = ctx.answer;
-  a.helpUsed = a.escaped = a.leftField = a.confirmed = false;
-  a.clickButtons = 0;
+  AnswerResult& a = f.result;
   f.ShowTextCursor();
   WaitMouseReleased(ctx);  // the click that chose the field is not taken again
 
@@ -119,6 +118,7 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
   if (f.curRow != row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
   f.blockCopy.reset();
   SetColourRole(ctx, kRoleNormal);
+  return f.result;
 }
 
 }  // namespace ombi

@@ -186,7 +186,6 @@ class NumberedCloze {
   }
 
   bool RunPasses() {
-    AnswerState& a = ctx_.answer;
     const auto open = [&](int i) { return !gaps_[i].Right(); };
     bool done = false, wrong = false;
     const int n = static_cast<int>(gaps_.size());
@@ -202,11 +201,12 @@ class NumberedCloze {
       while (g < n) {
         // Only the field just taken says how the student left it.
         bool asked = false, click = false, left = false;
+        AnswerResult a;
         NumberGap& gap = gaps_[g];
         if (!gap.Right()) {
           const int old = gap.answer;
-          TakeNumber(ctx_, gap.answer, gap.place.col, gap.place.row, kRoleInverse, gap.expected,
-                     HelpCounter(ctx_));
+          a = TakeNumber(ctx_, gap.answer, gap.place.col, gap.place.row, kRoleInverse, gap.expected,
+                         HelpCounter(ctx_));
           if (a.escaped) return false;
           asked = true;
           click = MouseInUse(ctx_) && a.clickButtons > 0;
@@ -216,7 +216,6 @@ class NumberedCloze {
             if (entry > 0) {
               gap.answer = entry;
               click = false;
-              a.clickButtons = 0;
             }
           }
           if (gap.answer != gap.expected) {

@@ -103,13 +103,13 @@ bool TypeWordsUntilFound(Context& ctx, int block, const WordTyping& how,
     FieldSpec field = MessageField(ctx, "MOTS DU TEXTE : ");
     field.helpKind = how.help;
     field.blockNumber = block;
-    TakeAnswer(ctx, field, typed, HelpCounter(ctx));
-    if (ctx.answer.escaped) return false;
+    const AnswerResult a = TakeAnswer(ctx, field, typed, HelpCounter(ctx));
+    if (a.escaped) return false;
     bool found = false;
     typed =
         RevealFoundWords(t, block, SplitWords(typed), t.work, how.revealLetters, how.recordCodes,
                          how.codeAlphabet, how.codeTable ? *how.codeTable : noTable, found);
-    if (!found && !ctx.answer.helpUsed) ErrorTone(ctx);
+    if (!found && !a.helpUsed) ErrorTone(ctx);
   }
   return true;
 }

@@ -193,13 +193,14 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
 
   ShowMessage(ctx, "NOMBRE DE MOTS CHANGES : ");
   const int numberCol = ctx.Scr().WhereX(), numberRow = ctx.Scr().WhereY();
+  AnswerResult counted;
   for (int number = 0;;) {
-    TakeNumber(ctx, number, numberCol, numberRow, kRoleInverse, p, HelpCounter(ctx));
-    if (ctx.answer.escaped) return RoutineResult::Abandoned;
+    counted = TakeNumber(ctx, number, numberCol, numberRow, kRoleInverse, p, HelpCounter(ctx));
+    if (counted.escaped) return RoutineResult::Abandoned;
     if (number == p) break;
     ErrorTone(ctx);
   }
-  if (ctx.answer.helpUsed) WaitForEnter(ctx);
+  if (counted.helpUsed) WaitForEnter(ctx);
 
   for (int n = 1; n <= p;) {
     ShowChangedText(ctx, 3, {});
@@ -207,13 +208,14 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
                                         : p == 1        ? "TAPER LE MOT DU TEXTE CHANGE : "
                                                         : "TAPER UN MOT DU TEXTE CHANGE : ");
     field.helpKind = HelpKind::kPairs;
+    field.pairs = ctx.engine.pairs.Pairs();
     std::string answer;
-    TakeAnswer(ctx, field, answer, HelpCounter(ctx));
-    if (ctx.answer.escaped) return RoutineResult::Abandoned;
-    const bool clicked = MouseInUse(ctx) && ctx.answer.clickButtons > 0;
+    const AnswerResult a = TakeAnswer(ctx, field, answer, HelpCounter(ctx));
+    if (a.escaped) return RoutineResult::Abandoned;
+    const bool clicked = MouseInUse(ctx) && a.clickButtons > 0;
     if (clicked) {
       // The field stands in the full screen: the click's cell in the work window.
-      const PointTarget target{ctx.answer.lastClickCol - 1, ctx.answer.lastClickRow - 2};
+      const PointTarget target{a.lastClickCol - 1, a.lastClickRow - 2};
       answer = ShowChangedText(ctx, 3, target);
     }
     n += NameWords(ctx, std::move(answer), clicked);

@@ -1,13 +1,14 @@
 #include "shared/engine/ClozeGaps.h"
 
 #include "shared/Context.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/text/LetterMasks.h"
 #include "shared/text/WordLookups.h"
 
 namespace ombi {
 
 bool IsClozeTarget(const Context& ctx, std::string_view w, int block, int& position) {
-  return CanBeTyped(w) && FindInWordList(ctx.engine.candidates.All(), w, block, position);
+  return CanBeTyped(w) && FindInWordList(ctx.engine.candidates->All(), w, block, position);
 }
 
 int ClickedGap(const std::vector<GapPlace>& places, int col, int row,

@@ -13,6 +13,7 @@
 #include "shared/engine/ClozeVariants.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
@@ -70,7 +71,7 @@ class NumberedCloze {
   NumberedCloze(Context& ctx, ExerciseCounts& counts) : ctx_(ctx), counts_(counts) {}
 
   RoutineResult Run() {
-    CandidateLists& lists = ctx_.engine.candidates;
+    CandidateLists& lists = *ctx_.engine.candidates;
     const WordTable& t = ctx_.text.table;
     for (int b = 1; b <= t.blockCount; ++b)
       if (LayoutOf(lists.List(ListOf(lists, b))).rows > kListRowsMax)
@@ -94,7 +95,7 @@ class NumberedCloze {
   }
 
  private:
-  const std::vector<std::string>& Words() const { return ctx_.engine.candidates.List(list_); }
+  const std::vector<std::string>& Words() const { return ctx_.engine.candidates->List(list_); }
 
   void ShowList() {
     const std::vector<std::string>& words = Words();

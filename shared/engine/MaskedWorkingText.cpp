@@ -8,6 +8,7 @@
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/MessageField.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/BlockRows.h"
@@ -33,7 +34,7 @@ int LastRowFrom(std::string_view title, const WordRows& rows, TextPlace from) {
 
 bool IsChosenToken(const Context& ctx, std::string_view token, int block, int minLength) {
   if (static_cast<int>(token.size()) < minLength) return false;
-  return minLength >= 1 || IsInWordList(ctx.engine.candidates.All(), token, block);
+  return minLength >= 1 || IsInWordList(ctx.engine.candidates->All(), token, block);
 }
 
 void ReadChoiceLists(Context& ctx, int minLength) {

@@ -1,6 +1,6 @@
 #pragma once
 // The try-out of an exercise in the editor.
-#include "student/ExerciseRunner.h"
+#include "shared/engine/PlayEntry.h"
 
 namespace ombi {
 

@@ -2,7 +2,7 @@
 // The exercise runner: plays the current exercise, or it and the following
 // ones, timing and scoring each run into its entry and result slot.
 
-#include "shared/engine/ExerciseDispatch.h"
+#include "shared/engine/PlayEntry.h"
 
 namespace ombi {
 
@@ -11,9 +11,6 @@ struct StudentContext;
 // Line cursor to 1, the word table built from the main text, then the line
 // cursor on exercise n's directive.
 void PrepareExercise(StudentContext& ctx, int n);
-
-// The routine the runner plays for a directive letter; tests give their own.
-using RoutineFinder = ExerciseRoutine (*)(char letter);
 
 // Runs ctx.engine.currentExercise; with continuous, goes on with the
 // following exercises while the student chooses "Continuer". Advances the

@@ -172,5 +172,21 @@ TEST(ExerciseRunner, EscapeInTheLastPartOfAFreeExerciseAsksToGoOn) {
   EXPECT_EQ(r.current, 3);
 }
 
+// A last part with no line of its own still belongs to its exercise: the
+// reading after it is the next exercise, played in its turn.
+TEST(ExerciseRunner, AnEmptyLastPartOfAFreeExerciseIsPlayedInItsExercise) {
+  ScriptedPlatform p{
+      Script().Snap("1").Key("Enter").Snap("2").Type("c").Key("Enter").Snap("reading").Key(
+          "Enter")};
+  const Sequence r = RunFromFirst(p, {"Le chat.", "*", "&X", "un", "*", "&X", "&A", "&Z"}, true);
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "1").Text(2, 3, 20)), "partie un");
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "2").Text(2, 3, 20)), "partie &A");
+  EXPECT_TRUE(support::SnapshotOf(p, "2").Contains("Continuer"));
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "reading").Text(2, 3, 20)), "lecture");
+  EXPECT_EQ(r.first.passages, 1);
+  EXPECT_EQ(r.second.passages, 1);
+  EXPECT_EQ(r.current, 3);
+}
+
 }  // namespace
 }  // namespace ombi

@@ -17,8 +17,9 @@ constexpr std::string_view kEmpty = "  ";  // the number 0
 
 }  // namespace
 
-AnswerResult TakeNumber(Context& ctx, int& number, int col, int row, ColourRole role, int expected,
+AnswerResult TakeNumber(Context& ctx, int& number, const NumberField& field,
                         uint16_t& helpCounter) {
+  const int col = field.col, row = field.row;
   std::string text = number == 0 ? std::string(kEmpty) : RightAligned(number, kWidth);
   AnswerResult last;
   for (;;) {
@@ -26,11 +27,11 @@ AnswerResult TakeNumber(Context& ctx, int& number, int col, int row, ColourRole 
                       {.col = col,
                        .row = row,
                        .maxLength = kWidth,
-                       .fieldRole = role,
+                       .fieldRole = field.role,
                        .exitRole = kRoleHighlight,
                        .fixed = true,
                        .helpKind = HelpKind::kNumber,
-                       .expectedNumber = expected,
+                       .expectedNumber = field.expected,
                        .expected = text},
                       text, helpCounter);
     if (last.escaped) return last;

@@ -201,22 +201,28 @@ class NumberedCloze {
       wrong = false;
       while (g < n) {
         // Only the field just taken says how the student left it.
-        bool asked = false, click = false, left = false;
-        AnswerResult a;
+        bool asked = false;
+        GapLeaving how;
         NumberGap& gap = gaps_[g];
         if (!gap.Right()) {
           const int old = gap.answer;
-          a = TakeNumber(ctx_, gap.answer, gap.place.col, gap.place.row, kRoleInverse, gap.expected,
-                         HelpCounter(ctx_));
+          const AnswerResult a = TakeNumber(ctx_, gap.answer,
+                                            {.col = gap.place.col,
+                                             .row = gap.place.row,
+                                             .role = kRoleInverse,
+                                             .expected = gap.expected},
+                                            HelpCounter(ctx_));
           if (a.escaped) return false;
           asked = true;
-          click = MouseInUse(ctx_) && a.clickButtons > 0;
-          left = a.leftField;
-          if (click) {
-            const int entry = ClickedEntry(a.lastClickCol, a.lastClickRow);
+          how = {.click = MouseInUse(ctx_) && a.clickButtons > 0,
+                 .left = a.leftField,
+                 .col = a.lastClickCol,
+                 .row = a.lastClickRow};
+          if (how.click) {
+            const int entry = ClickedEntry(how.col, how.row);
             if (entry > 0) {
               gap.answer = entry;
-              click = false;
+              how.click = false;
             }
           }
           if (gap.answer != gap.expected) {
@@ -232,7 +238,7 @@ class NumberedCloze {
         for (NumberGap& each : gaps_) each.committed = each.answer;
         std::vector<GapPlace> places;
         for (const NumberGap& each : gaps_) places.push_back(each.place);
-        g = GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
+        g = GapAfterLeaving(g, how, places, open);
         if (asked) DrawPortion(false);
       }
       // A click can skip gaps: the portion is solved only when all are right.

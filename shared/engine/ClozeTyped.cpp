@@ -123,7 +123,6 @@ class TypedCloze {
       while (g < n) {
         if (g == 0) ShowCommitted();
         // Only the field just taken says how the student left it.
-        bool confirmed = false, click = false, left = false;
         AnswerResult a;
         WordGap& gap = gaps_[g];
         if (!gap.Right()) {
@@ -143,16 +142,15 @@ class TypedCloze {
                           .expected = gap.word},
                          gap.answer, HelpCounter(ctx_));
           if (a.escaped) return false;
-          confirmed = a.confirmed;
-          click = MouseInUse(ctx_) && a.clickButtons > 0;
-          left = a.leftField;
           if (!gap.answer.empty() && gap.answer[0] != '_' && gap.answer != gap.word) wrong = true;
         }
-        if (confirmed || g == n - 1)
+        if (a.confirmed || g == n - 1)
           for (WordGap& each : gaps_) each.committed = each.answer.substr(0, kTokenMax);
-        g = confirmed
-                ? n
-                : GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
+        const GapLeaving how{.click = MouseInUse(ctx_) && a.clickButtons > 0,
+                             .left = a.leftField,
+                             .col = a.lastClickCol,
+                             .row = a.lastClickRow};
+        g = a.confirmed ? n : GapAfterLeaving(g, how, places, open);
       }
     }
     return true;

@@ -196,7 +196,9 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int numberCol = ctx.Scr().WhereX(), numberRow = ctx.Scr().WhereY();
   AnswerResult counted;
   for (int number = 0;;) {
-    counted = TakeNumber(ctx, number, numberCol, numberRow, kRoleInverse, p, HelpCounter(ctx));
+    counted = TakeNumber(ctx, number,
+                         {.col = numberCol, .row = numberRow, .role = kRoleInverse, .expected = p},
+                         HelpCounter(ctx));
     if (counted.escaped) return RoutineResult::Abandoned;
     if (number == p) break;
     ErrorTone(ctx);

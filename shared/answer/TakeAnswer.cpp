@@ -41,6 +41,42 @@ bool NextEvent(AnswerField& f, int& key) {
   return false;
 }
 
+// Sets the field up and draws it with the answer passed in, the cursor at
+// its mark (which is taken out).
+void OpenField(AnswerField& f) {
+  Context& ctx = f.ctx;
+  const HelpKind kind = f.helpKind;
+  if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
+    f.blockCopy = std::make_unique<TextBlock>(f.block ? *f.block : TextBlock{});
+  f.covered = 0;
+  f.insert = !f.fixed;
+  f.fixed = f.fixed || kind == HelpKind::kPairs || kind == HelpKind::kShowAnswer;
+  if (f.maxLength == kToNextLineEnd) f.maxLength = 156 - f.col;
+
+  SetColourRole(ctx, f.fieldRole);
+  PutRun(ctx, f.col, f.row, std::string(f.maxLength, f.fill));
+  const auto mark = f.answer.find(kCursorMark);
+  if (mark != std::string::npos) {
+    f.pos = static_cast<int>(mark) + 1;
+    f.answer.erase(mark, 1);
+  }
+  f.Redraw();
+  f.ShowTextCursor();
+  WaitMouseReleased(ctx);  // the click that chose the field is not taken again
+}
+
+// The final answer redrawn in the exit role, unless F2 handed it back.
+void CloseField(AnswerField& f) {
+  Context& ctx = f.ctx;
+  SetCursor(ctx, false, false);
+  SetColourRole(ctx, f.exitRole);
+  if (f.answer.empty() || f.answer[0] != kReviewMark) f.Redraw();
+  if (f.exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
+  if (f.curRow != f.row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
+  f.blockCopy.reset();
+  SetColourRole(ctx, kRoleNormal);
+}
+
 }  // namespace
 
 AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
@@ -58,26 +94,8 @@ AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answe
                         uint16_t& helpCounter) {
   AnswerField f(ctx, field, answer, helpCounter);
   const HelpKind kind = field.helpKind;
-  if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
-    f.blockCopy = std::make_unique<TextBlock>(field.block ? *field.block : TextBlock{});
-  f.covered = 0;
-  f.insert = !field.fixed;
-  f.fixed = field.fixed || kind == HelpKind::kPairs || kind == HelpKind::kShowAnswer;
-  if (field.maxLength == kToNextLineEnd) f.maxLength = 156 - field.col;
-
-  const int col = f.col, row = f.row;
-  SetColourRole(ctx, f.fieldRole);
-  PutRun(ctx, col, row, std::string(f.maxLength, f.fill));
-  const auto mark = answer.find(kCursorMark);
-  if (mark != std::string::npos) {
-    f.pos = static_cast<int>(mark) + 1;
-    answer.erase(mark, 1);
-  }
-  f.Redraw();
+  OpenField(f);
   AnswerResult& a = f.result;
-  f.ShowTextCursor();
-  WaitMouseReleased(ctx);  // the click that chose the field is not taken again
-
   while (!f.done && (!f.fixed || f.pos <= f.maxLength)) {
     int key = 0;
     const bool isKey = NextEvent(f, key);
@@ -111,13 +129,7 @@ AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answe
     }
   }
 
-  SetCursor(ctx, false, false);
-  SetColourRole(ctx, f.exitRole);
-  if (answer.empty() || answer[0] != kReviewMark) f.Redraw();
-  if (f.exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
-  if (f.curRow != row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
-  f.blockCopy.reset();
-  SetColourRole(ctx, kRoleNormal);
+  CloseField(f);
   return f.result;
 }
 

@@ -29,14 +29,14 @@ std::string AskNewLessonName(EditorContext& ctx) {
     ShowMessage(ctx, "Titre du nouveau texte : ");
     TextScreen& scr = ctx.Scr();
     std::string typed;
-    TakeAnswer(ctx,
-               {.col = scr.WhereX(),
-                .row = scr.WhereY(),
-                .maxLength = kNameWidth,
-                .fieldRole = kRoleInverse,
-                .exitRole = kRoleHighlight},
-               typed);
-    if (ctx.answer.escaped) return {};
+    const AnswerResult a = TakeAnswer(ctx,
+                                      {.col = scr.WhereX(),
+                                       .row = scr.WhereY(),
+                                       .maxLength = kNameWidth,
+                                       .fieldRole = kRoleInverse,
+                                       .exitRole = kRoleHighlight},
+                                      typed);
+    if (a.escaped) return {};
     typed = UpperWord(TrimBlanks(typed)).substr(0, kNameWidth);
     if (typed.empty()) return {};
     // A lesson's file name follows the rule of a student's.

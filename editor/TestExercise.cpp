@@ -7,9 +7,6 @@
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
-#include "shared/engine/ExerciseCatalogue.h"
-#include "shared/engine/ExerciseDispatch.h"
-#include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
@@ -18,28 +15,17 @@
 namespace ombi {
 namespace {
 
-// One part of the exercise: its routine through the dispatch table. False
-// when the try-out ends with it (Escape, or material the kind cannot use).
-bool RunPart(EditorContext& ctx, char letter, RoutineFinder findRoutine) {
+// The entry from its directive; a pause after it unless it was left with
+// Escape. The editor shows what the runner would stop the program with.
+void TryEntry(EditorContext& ctx, char letter, RoutineFinder findRoutine) {
   ExerciseCounts counts;
   ClearWorkArea(ctx);
-  ctx.text.animationOn = true;
-  ctx.answer.escaped = false;
-  bool goOn = true;
-  const ExerciseKind* kind = FindKind(letter);
-  if (!kind) {
+  const EntryOutcome played = PlayEntry(ctx, letter, RunPlace::Editor, findRoutine, counts);
+  if (played.end == EntryEnd::kUnknownKind)
     ShowNote(ctx, "*** exercice incorrect ***");
-  } else if (const ExerciseRoutine routine = findRoutine(letter); !routine) {
-    // A kind of the catalogue that this build cannot run yet.
-    ShowNote(ctx, std::string("Erreur chargement exercice ") + letter);
-    goOn = false;
-  } else {
-    const RoutineResult r = routine(ctx, counts, RunPlace::Editor);
-    ctx.answer.escaped = ctx.answer.escaped || r == RoutineResult::Abandoned;
-    goOn = r == RoutineResult::Completed;
-  }
-  if (!ctx.answer.escaped) WaitAndClear(ctx);
-  return goOn && !ctx.answer.escaped;
+  else if (played.end == EntryEnd::kNoRoutine)
+    ShowNote(ctx, std::string("Erreur chargement exercice ") + played.last);
+  if (played.end != EntryEnd::kEscaped) WaitAndClear(ctx);
 }
 
 }  // namespace
@@ -65,26 +51,18 @@ void TestExercise(EditorContext& ctx, RoutineFinder findRoutine) {
     ShowAndWaitKey(ctx, Cp("Trop de blocs dans le texte : exercice impossible à essayer"));
     return;
   }
-  const LessonText& text = ctx.lesson.lesson;
-  int& cursor = ctx.lesson.lineCursor;
-  cursor = ExerciseFirstLine(text, list, n);
-  const int next = ExerciseFirstLine(text, list, n + 1);
+  ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, list, n);
+  const int next = ExerciseFirstLine(ctx.lesson.lesson, list, n + 1);
   // The routines count help into the entry; a try-out keeps none of it.
   const uint16_t help = ctx.lesson.exercises.Entry(n).help;
   ShowEditorStatusLine(ctx, true);
 
-  for (;;) {
-    std::string directive;
-    const char letter = ReadDirective(ctx, directive);
-    if (letter == 'Z' || cursor > next) break;  // the next exercise's directive
-    if (!RunPart(ctx, letter, findRoutine)) break;
-    const ExerciseKind* kind = FindKind(letter);
-    if (!kind || !kind->freeRun) break;
-  }
+  std::string directive;
+  const char letter = ReadDirective(ctx, directive);
+  if (letter != 'Z' && ctx.lesson.lineCursor <= next) TryEntry(ctx, letter, findRoutine);
 
   ctx.lesson.exercises.Entry(n).help = help;
   ctx.text.animationOn = false;
-  ctx.answer.escaped = false;
   ShowEditorStatusLine(ctx);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The try-out of an exercise in the editor.
-#include "shared/engine/ExerciseDispatch.h"
+#include "shared/engine/PlayEntry.h"
 
 namespace ombi {
 

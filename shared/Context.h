@@ -26,7 +26,7 @@ struct Context {
   LessonState lesson;       // lesson text, exercise list, line cursor
   ScreenState screen;       // windows, roles, mouse, buttons, clock, screen save
   TextState text;           // word table, animation switch
-  AnswerState answer;       // results of the last answer input, per-word help count
+  AnswerState answer;       // the per-word help count
   EngineState engine;       // word pairs, candidate lists, title flag, running entry
   std::mt19937 rng{12345};  // seeded from the clock by the programs that shuffle
 };

@@ -8,6 +8,7 @@
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
+#include "shared/engine/PlayEntry.h"
 #include "shared/lesson/Directive.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
@@ -20,7 +21,6 @@ namespace {
 
 // The measures of the run in progress.
 struct OpenRun {
-  bool open = false;  // a passage was counted and not yet scored
   int startHour = 0, startMinute = 0, startSecond = 0;
   int helpAtStart = 0;
   long heldAtStart = 0;  // the platform's held time when the run began
@@ -40,7 +40,6 @@ void StartRun(StudentContext& ctx, OpenRun& run, bool pauseFirst) {
   run.heldAtStart = ctx.platform.HeldMs();
   UpdateClock(ctx, true, kClockStart);
   run.counts = ExerciseCounts{};
-  run.open = true;
 }
 
 void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
@@ -65,7 +64,6 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   // Marked at once, not only when the runner returns: a hang-up later in the
   // sequence must still write this result.
   st.resultsChanged = true;
-  run.open = false;
 }
 
 // A run that ended impossible: the student never saw the exercise, so it
@@ -75,7 +73,6 @@ void CancelRun(StudentContext& ctx, OpenRun& run) {
   ExerciseEntry& e = ctx.lesson.exercises.Entry(ctx.engine.currentExercise);
   if (e.passages > 0) e.passages--;
   e.help = static_cast<uint16_t>(run.helpAtStart);
-  run.open = false;
 }
 
 // "Continuer" or "Fin" between the exercises of a sequence; true to go on.
@@ -88,6 +85,46 @@ bool AskContinue(StudentContext& ctx) {
   }
 }
 
+// Plays the current entry from its directive as one run, timed and scored;
+// a run that ended impossible is cancelled.
+EntryOutcome PlayAndScore(StudentContext& ctx, char letter, bool pauseFirst,
+                          RoutineFinder findRoutine) {
+  OpenRun run;
+  StartRun(ctx, run, pauseFirst);
+  const EntryOutcome played = PlayEntry(ctx, letter, RunPlace::Student, findRoutine, run.counts);
+  if (played.end == EntryEnd::kUnknownKind || played.end == EntryEnd::kNoRoutine)
+    FatalError(ctx, std::string("Erreur chargement exercice ") + played.last);
+  if (played.end == EntryEnd::kImpossible)
+    CancelRun(ctx, run);
+  else
+    ScoreRun(ctx, run, played.last, played.end == EntryEnd::kEscaped);
+  return played;
+}
+
+// What follows an entry: in a sequence, "Continuer" or "Fin" before the next
+// one; otherwise a pause, none after a reading or an Escape. An Escape before
+// the last part of a free exercise ends the sequence. True to go on.
+bool AfterEntry(StudentContext& ctx, const EntryOutcome& played, bool continuous) {
+  const bool escaped = played.end == EntryEnd::kEscaped;
+  bool goOn = continuous && !(escaped && played.nextInEntry);
+  ClearBottomArea(ctx);
+  if (goOn && played.next != 'Z')
+    goOn = AskContinue(ctx);
+  else if (played.last != 'A' && !escaped)
+    WaitContinue(ctx);
+  ClearWorkArea(ctx);
+  return goOn;
+}
+
+// The end directive played: a pause, and the current exercise past it.
+void EndOfLesson(StudentContext& ctx) {
+  ctx.text.animationOn = true;
+  ClearBottomArea(ctx);
+  WaitContinue(ctx);
+  ClearWorkArea(ctx);
+  ++ctx.engine.currentExercise;
+}
+
 }  // namespace
 
 void PrepareExercise(StudentContext& ctx, int n) {
@@ -97,78 +134,30 @@ void PrepareExercise(StudentContext& ctx, int n) {
 }
 
 void RunExercises(StudentContext& ctx, bool continuous, RoutineFinder findRoutine) {
-  const ExerciseList& list = ctx.lesson.exercises;
   int& current = ctx.engine.currentExercise;
-  const bool asked = continuous;
-  bool endOfLesson = false, freeRun = false;
-  char previous = ' ';
   std::string buffer;
-  OpenRun run;
-
   PrepareExercise(ctx, current);
   char letter = ReadDirective(ctx, buffer);
-  do {
+  for (bool first = true;; first = false) {
     ClearBottomArea(ctx);
     ClearWorkArea(ctx);
-    if (!freeRun && letter != 'Z') StartRun(ctx, run, continuous && previous != ' ');
-    ctx.text.animationOn = true;
-    ctx.answer.escaped = false;
-
-    bool escaped = false, impossible = false;
     if (letter == 'Z') {
-      endOfLesson = true;
-      continuous = false;
-      freeRun = false;
+      EndOfLesson(ctx);
+      break;
+    }
+    const EntryOutcome played = PlayAndScore(ctx, letter, continuous && !first, findRoutine);
+    const bool goOn = AfterEntry(ctx, played, continuous);
+    ++current;
+    if (!goOn || current > ctx.lesson.exercises.count) break;
+    const ExerciseKind* done = FindKind(played.last);
+    // After an impossible part the cursor may still be inside the entry.
+    if (played.end == EntryEnd::kImpossible || (done && done->rewritesBlocks)) {
+      PrepareExercise(ctx, current);
+      letter = ReadDirective(ctx, buffer);
     } else {
-      const ExerciseKind* kind = FindKind(letter);
-      const ExerciseRoutine routine = findRoutine(letter);
-      if (!kind || !routine) FatalError(ctx, std::string("Erreur chargement exercice ") + letter);
-      const RoutineResult result = routine(ctx, run.counts, RunPlace::Student);
-      escaped = ctx.answer.escaped || result == RoutineResult::Abandoned;
-      impossible = result == RoutineResult::Impossible;
-      if (kind->freeRun) {
-        // The directives of a merged free exercise follow one another as one run.
-        freeRun = !escaped;
-        continuous = !escaped;
-      }
-      if (impossible) {
-        // The rest of the entry is not played.
-        freeRun = false;
-        continuous = asked;
-      }
+      letter = played.next;
     }
-
-    previous = letter;
-    letter = ReadDirective(ctx, buffer);
-    if (ctx.lesson.lineCursor >= ExerciseFirstLine(ctx.lesson.lesson, list, current + 1)) {
-      freeRun = false;
-      continuous = asked;
-    }
-    // Only a run that was started is scored (a lone end directive is not).
-    if ((endOfLesson || !freeRun) && run.open) {
-      if (impossible)
-        CancelRun(ctx, run);
-      else
-        ScoreRun(ctx, run, previous, escaped);
-    }
-
-    ClearBottomArea(ctx);
-    if (continuous && letter != 'Z' && !freeRun) {
-      if (!AskContinue(ctx)) continuous = false;
-    } else if (previous != 'A' && !escaped) {
-      WaitContinue(ctx);
-    }
-    ClearWorkArea(ctx);
-    if (!freeRun) {
-      ++current;
-      const ExerciseKind* done = FindKind(previous);
-      // After an impossible part the cursor may still be inside the entry.
-      if (continuous && current <= list.count && (impossible || (done && done->rewritesBlocks))) {
-        PrepareExercise(ctx, current);
-        letter = ReadDirective(ctx, buffer);
-      }
-    }
-  } while (continuous && current <= list.count && !endOfLesson);
+  }
   ctx.student.resultsChanged = true;
 }
 

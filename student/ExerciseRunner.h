@@ -2,7 +2,7 @@
 // The exercise runner: plays the current exercise, or it and the following
 // ones, timing and scoring each run into its entry and result slot.
 
-#include "shared/engine/ExerciseDispatch.h"
+#include "shared/engine/PlayEntry.h"
 
 namespace ombi {
 

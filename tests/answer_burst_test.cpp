@@ -43,7 +43,7 @@ class BurstPlatform : public BusyTypingPlatform {
 
 struct BurstRun {
   std::string answer;
-  AnswerState flags;
+  AnswerResult flags;
   int bells = 0, pauses = 0;
   bool usedUp = false;
 };
@@ -58,9 +58,9 @@ BurstRun TypeBurst(std::string burst, Script after, HelpKind helpKind = HelpKind
     WriteAt(ctx, 1, 3, "le chat noir");  // the model a cover hides
     uint16_t counter = 0;
     p.Arm();
-    TakeAnswer(ctx, {.col = 1, .row = 12, .maxLength = 40, .helpKind = helpKind, .coverLead = lead},
-               r.answer, counter);
-    r.flags = ctx.answer;
+    r.flags = TakeAnswer(
+        ctx, {.col = 1, .row = 12, .maxLength = 40, .helpKind = helpKind, .coverLead = lead},
+        r.answer, counter);
   });
   r.bells = p.Bells();
   r.pauses = static_cast<int>(p.atDelays.size());

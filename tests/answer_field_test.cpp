@@ -10,7 +10,7 @@ namespace {
 // The outcome of one field.
 struct Outcome {
   std::string answer;
-  AnswerState flags;
+  AnswerResult flags;
   uint16_t counter = 0;
   uint8_t exitAttr = 0, fieldAttr = 0;
 };
@@ -34,8 +34,7 @@ std::unique_ptr<BusyTypingPlatform> Field(Script script, const FieldArgs& f, Out
         out.answer = f.answer;
         out.exitAttr = RoleAttr(ctx, f.exitRole);
         out.fieldAttr = RoleAttr(ctx, f.fieldRole);
-        TakeAnswer(ctx, f, out.answer, out.counter);
-        out.flags = ctx.answer;
+        out.flags = TakeAnswer(ctx, f, out.answer, out.counter);
       },
       std::move(args));
 }

@@ -28,32 +28,33 @@ void SetWorkingWord(Context& ctx, std::string_view expected, std::string_view wo
   t.work.rows[1].words[1] = std::string(working);
 }
 
-void HelpField(Context& ctx, HelpKind kind, std::string& answer, uint16_t& counter,
-               std::string_view expected = "", bool fixed = false, int maxLength = 10) {
-  TakeAnswer(ctx,
-             {.col = 10,
-              .row = 5,
-              .maxLength = maxLength,
-              .fill = '_',
-              .fieldRole = kRoleInverse,
-              .exitRole = kRoleHighlight,
-              .fixed = fixed,
-              .helpKind = kind,
-              .blockNumber = 1,
-              .expected = std::string(expected)},
-             answer, counter);
+AnswerResult HelpField(Context& ctx, HelpKind kind, std::string& answer, uint16_t& counter,
+                       std::string_view expected = "", bool fixed = false, int maxLength = 10) {
+  return TakeAnswer(ctx,
+                    {.col = 10,
+                     .row = 5,
+                     .maxLength = maxLength,
+                     .fill = '_',
+                     .fieldRole = kRoleInverse,
+                     .exitRole = kRoleHighlight,
+                     .fixed = fixed,
+                     .helpKind = kind,
+                     .blockNumber = 1,
+                     .expected = std::string(expected)},
+                    answer, counter);
 }
 
 // A field whose help shows the pairs not found yet.
-void PairsField(Context& ctx, int col, int row, int maxLength, std::string& answer,
-                uint16_t& counter) {
+void PairsField(Context& ctx, int col, int row, int maxLength, std::span<const WordPair> pairs,
+                std::string& answer, uint16_t& counter) {
   TakeAnswer(ctx,
              {.col = col,
               .row = row,
               .maxLength = maxLength,
               .fill = '_',
               .fieldRole = kRoleInverse,
-              .helpKind = HelpKind::kPairs},
+              .helpKind = HelpKind::kPairs,
+              .pairs = pairs},
              answer, counter);
 }
 
@@ -70,12 +71,11 @@ TEST(AnswerHelp, LetterAtCursor) {
     std::string answer;
     uint16_t counter = 0;
     uint8_t bright = 0;
-    AnswerState flags;
+    AnswerResult flags;
     auto p = RunAnswer(Script().Key("F1").Snap("help").Type("hat"), [&](Context& ctx) {
       bright = RoleAttr(ctx, kRoleBright);
       answer = c.answer;
-      HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "chat", true, 4);
-      flags = ctx.answer;
+      flags = HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "chat", true, 4);
     });
     EXPECT_FALSE(p->ScriptUsedUp()) << c.answer;
     EXPECT_EQ(answer, "chat");
@@ -92,11 +92,10 @@ TEST(AnswerHelp, LetterAtCursor) {
 TEST(AnswerHelp, LetterAtCursorPastTheExpectedAnswerDoesNothing) {
   std::string answer;
   uint16_t counter = 0;
-  AnswerState flags;
+  AnswerResult flags;
   auto p = RunAnswer(Script().Key("F1").Snap("help").Type("cd"), [&](Context& ctx) {
     answer = Cp("ab█__");
-    HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "ab", true, 4);
-    flags = ctx.answer;
+    flags = HelpField(ctx, HelpKind::kLetterAtCursor, answer, counter, "ab", true, 4);
   });
   EXPECT_EQ(answer, "abcd");
   EXPECT_EQ(counter, 0);
@@ -108,14 +107,12 @@ TEST(AnswerHelp, LetterAtCursorPastTheExpectedAnswerDoesNothing) {
 TEST(AnswerHelp, LetterAndEndConfirmsOnlyThroughF1) {
   std::string answer;
   uint16_t counter = 0;
-  AnswerState byHelp, byEnter;
+  AnswerResult byHelp, byEnter;
   RunAnswer(Script().Key("F1").Key("Enter"), [&](Context& ctx) {
     answer = "___";
-    HelpField(ctx, HelpKind::kLetterAndEnd, answer, counter, "abc", true);
-    byHelp = ctx.answer;
+    byHelp = HelpField(ctx, HelpKind::kLetterAndEnd, answer, counter, "abc", true);
     std::string other = "___";
-    HelpField(ctx, HelpKind::kLetterAndEnd, other, counter, "abc", true);
-    byEnter = ctx.answer;
+    byEnter = HelpField(ctx, HelpKind::kLetterAndEnd, other, counter, "abc", true);
   });
   EXPECT_EQ(answer, "a__");
   EXPECT_EQ(counter, 1);
@@ -127,12 +124,11 @@ TEST(AnswerHelp, ShowAnswerForASecondAndDropKeysTypedMeanwhile) {
   std::string answer;
   uint16_t counter = 0;
   uint8_t bright = 0;
-  AnswerState flags;
+  AnswerResult flags;
   auto p = RunAnswer(Script().Key("F1").Type("z"), [&](Context& ctx) {
     bright = RoleAttr(ctx, kRoleBright);
     answer = "ab";
-    HelpField(ctx, HelpKind::kShowAnswer, answer, counter, "le chat");
-    flags = ctx.answer;
+    flags = HelpField(ctx, HelpKind::kShowAnswer, answer, counter, "le chat");
     EXPECT_FALSE(ctx.platform.KeyWaiting());
   });
   EXPECT_FALSE(p->ScriptUsedUp());
@@ -204,13 +200,10 @@ TEST(AnswerHelp, PairsHelpShowsTheWordsNotFound) {
     long before = 0;
     std::string answer = "__";
     auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
-      WordPairList& pairs = ctx.engine.pairs;
-      pairs.count = 3;
-      pairs.Entry(1) = {"blanc", "noir", c.allFound};
-      pairs.Entry(2) = {"chat", "chien", c.allFound};
-      pairs.Entry(3) = {"jour", "nuit", true};
+      const std::vector<WordPair> pairs{
+          {"blanc", "noir", c.allFound}, {"chat", "chien", c.allFound}, {"jour", "nuit", true}};
       before = static_cast<ScriptedPlatform&>(ctx.platform).ElapsedMs();
-      PairsField(ctx, 1, 20, 2, answer, counter);
+      PairsField(ctx, 1, 20, 2, pairs, answer, counter);
     });
     EXPECT_EQ(counter, 1);
     ASSERT_EQ(p->atDelays.size(), 1u);
@@ -223,11 +216,8 @@ TEST(AnswerHelp, PairsHelpWrapsBeforeColumn78) {
   uint16_t counter = 0;
   std::string answer;
   auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
-    WordPairList& pairs = ctx.engine.pairs;
-    pairs.count = 2;
-    pairs.Entry(1) = {"a", std::string(20, 'x'), false};
-    pairs.Entry(2) = {"b", "chien", false};
-    PairsField(ctx, 55, 5, 5, answer, counter);
+    const std::vector<WordPair> pairs{{"a", std::string(20, 'x'), false}, {"b", "chien", false}};
+    PairsField(ctx, 55, 5, 5, pairs, answer, counter);
   });
   const Snapshot& s = p->atDelays.at(0);
   EXPECT_EQ(s.Text(55, 5, 21), std::string(20, 'x') + " ");
@@ -247,16 +237,15 @@ TEST(AnswerHelp, PartHelpClearsDownToRow20Only) {
     uint16_t counter = 0;
     uint8_t bright = 0;
     std::string answer;
-    AnswerState flags;
+    AnswerResult flags;
     auto p = RunAnswer(Script().Key("F1"), [&](Context& ctx) {
       bright = RoleAttr(ctx, kRoleBright);
       for (int r = 1; r <= 24; ++r) WriteAt(ctx, 1, r, "ligne");
       const TextBlock part = OneSentence(ctx, "le chat dort.");
-      TakeAnswer(
+      flags = TakeAnswer(
           ctx,
           {.col = 1, .row = c.row, .maxLength = 40, .helpKind = HelpKind::kPart, .block = &part},
           answer, counter);
-      flags = ctx.answer;
     });
     EXPECT_EQ(counter, 1);
     EXPECT_TRUE(flags.confirmed);

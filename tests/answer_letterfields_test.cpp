@@ -33,9 +33,13 @@ Result RunFields(Script script, const Fields& f, FieldMode mode = FieldMode::kAn
     r.bright = RoleAttr(ctx, kRoleBright);
     r.alert = RoleAttr(ctx, kRoleAlert);
     r.normal = RoleAttr(ctx, kRoleNormal);
-    TakeLetterFields(ctx, 1, static_cast<int>(f.expected.size()), f.expected, f.places, mode,
-                     HelpCounter(ctx));
-    r.escaped = ctx.answer.escaped;
+    r.escaped = !TakeLetterFields(ctx,
+                                  {.blockNumber = 1,
+                                   .fieldCount = static_cast<int>(f.expected.size()),
+                                   .expected = f.expected,
+                                   .places = f.places,
+                                   .mode = mode},
+                                  ctx.engine.spareHelp);
     r.help = ctx.engine.spareHelp;
   });
   return r;

@@ -28,7 +28,7 @@ TEST(AnswerNumber, TypedNumbers) {
     uint8_t highlight = 0;
     auto p = RunAnswer(c.script, [&](Context& ctx) {
       highlight = RoleAttr(ctx, kRoleHighlight);
-      TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter);
+      TakeNumber(ctx, number, {.col = 30, .row = 4, .role = kRoleInverse, .expected = 9}, counter);
     });
     EXPECT_FALSE(p->ScriptUsedUp()) << c.name;
     EXPECT_EQ(number, c.number) << c.name;
@@ -49,8 +49,9 @@ TEST(AnswerNumber, EscapeKeepsTheNumber) {
   uint16_t counter = 0;
   bool escaped = false;
   RunAnswer(Script().Type("4").Key("Esc"), [&](Context& ctx) {
-    TakeNumber(ctx, number, 30, 4, kRoleInverse, 9, counter);
-    escaped = ctx.answer.escaped;
+    escaped =
+        TakeNumber(ctx, number, {.col = 30, .row = 4, .role = kRoleInverse, .expected = 9}, counter)
+            .escaped;
   });
   EXPECT_TRUE(escaped);
   EXPECT_EQ(number, 3);

@@ -362,8 +362,7 @@ RoutineResult ShowPart(Context& ctx, ExerciseCounts&, RunPlace place) {
   EXPECT_EQ(place, RunPlace::Editor);
   const std::string& line = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
   WriteAt(ctx, 1, 1, "partie " + line);
-  if (line == "stop") ctx.answer.escaped = true;
-  return ctx.answer.escaped ? RoutineResult::Abandoned : RoutineResult::Completed;
+  return line == "stop" ? RoutineResult::Abandoned : RoutineResult::Completed;
 }
 
 ExerciseRoutine PartsOnly(char letter) { return letter == 'X' ? ShowPart : nullptr; }
@@ -396,10 +395,8 @@ TEST(TestExercise, EscapeInAPartEndsTheTryOut) {
   const std::vector<std::string> lesson{"Le chat.", "*", "&X", "un",    "*", "&X",
                                         "stop",     "*", "&X", "trois", "*", "&Z"};
   ScriptedPlatform p{Script().Key("Enter").Key("Enter").Snap("stopped")};
-  support::RunScene<EditorContext>(p, lesson, [&](EditorContext& ctx) {
-    TestExercise(ctx, PartsOnly);
-    EXPECT_FALSE(ctx.answer.escaped);
-  });
+  support::RunScene<EditorContext>(p, lesson,
+                                   [&](EditorContext& ctx) { TestExercise(ctx, PartsOnly); });
   EXPECT_EQ(p.ExitCode(), 0) << p.Report();
   // No pause after the part left with Escape, and the third never ran.
   EXPECT_FALSE(p.Current().Contains("[ENTREE]"));

@@ -197,7 +197,6 @@ TEST(ChangedWords, EscapeInTheCountOrInTheNamingAbandons) {
     const RoutineRun run = RunRoutine(p, Lesson(kThreePairs));
     ASSERT_TRUE(run.returned) << p.Report();
     EXPECT_EQ(run.result, RoutineResult::Abandoned);
-    EXPECT_TRUE(run.escaped);
     EXPECT_EQ(run.counts.itemCount, 4);
     EXPECT_EQ(run.counts.timeAllowance, 150);
     EXPECT_FALSE(p.Current().Contains("[ECHAP]"));

@@ -134,7 +134,6 @@ TEST(NumberedCloze, EscapeAbandonsWithTheCountsOfTheGapsDrawn) {
   const RoutineRun run = RunRoutine(*p, kCat, 1);
   ASSERT_TRUE(run.returned) << p->Report();
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.counts.itemCount, 4);
   EXPECT_EQ(run.counts.timeAllowance, 40);
 }

@@ -164,7 +164,6 @@ TEST(DecodingByWords, HelpRevealsOneLetterAndAWrongWordSoundsTheTone) {
   const RoutineRun run = RunRoutine(p, kCat);
   ASSERT_TRUE(run.returned) << p.Report();
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(SnapshotOf(p, "wrong").Text(23, 24, 6), "chien ");
   EXPECT_EQ(p.Tones().front().hertz, 500);
   const std::size_t tones = p.Tones().size();
@@ -217,7 +216,7 @@ TEST(DecodingByWords, ATextMayReachRowSeventeenButNotRowEighteen) {
   EXPECT_EQ(start.Text(18, 20, 5), "A B C");
 
   lesson.insert(lesson.begin(), "Il pleut.");
-  EXPECT_FALSE(ExpectImpossible(lesson).escaped);
+  ExpectImpossible(lesson);
 }
 
 // The screen of a snapshot through the terminal's output, on a model
@@ -351,7 +350,6 @@ TEST(DecodingByLetters, AWrongLetterShowsInTheTextAndTheSameLetterTwiceEmptiesTh
   EXPECT_EQ(static_cast<char>(twice.Char(5, 3)), code['c' - 'a']);  // the symbol is back
   EXPECT_EQ(twice.Text(SlotScreenCol(other), 21, 1), "x");
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.help, 0);  // a wrong letter is no error and costs nothing
 }
 

@@ -175,7 +175,6 @@ TEST(Dialogue, F2ShowsTheSavedTextUntilAKeyAndTheReplyGoesOnWhereItStood) {
   EXPECT_EQ(run.result, RoutineResult::Completed);
   EXPECT_EQ(run.help, 0);  // the review costs nothing
   EXPECT_EQ(TonesPlayed(p), 0);
-  EXPECT_FALSE(run.escaped);
 
   // First the text at once, with the [ENTREE] pause.
   const Snapshot& text = SnapshotOf(p, "text");
@@ -251,18 +250,15 @@ TEST(Dialogue, EscapeAbandonsAndLeavesTheCursorAfterTheDialogue) {
   RoutineResult result = RoutineResult::Completed;
   int cursor = 0;
   char next = ' ';
-  bool escaped = false;
   support::RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
     const char letter = support::PrepareRoutine(ctx, 1);
     ExerciseCounts counts;
     result = RunExerciseRoutine(ctx, letter, counts, RunPlace::Student);
-    escaped = ctx.answer.escaped;
     cursor = ctx.lesson.lineCursor;
     std::string buffer;
     next = ReadDirective(ctx, buffer);
   });
   EXPECT_EQ(result, RoutineResult::Abandoned);
-  EXPECT_TRUE(escaped);
   EXPECT_EQ(cursor, 12);  // after the empty group, on the next directive
   EXPECT_EQ(next, 'A');
   EXPECT_EQ(TrimRight(p.Current().Row(4)), " A: On");

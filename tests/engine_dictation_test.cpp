@@ -91,7 +91,6 @@ TEST(Dictation, ALeadLargerThanThePartHidesTheWholeModelAtTheFirstLetter) {
   EXPECT_EQ(TrimRight(one.Row(4)), "");
   EXPECT_GE(CoveredCells(one, 4, InverseOf(one)), 13);
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.counts.itemCount, 11 * 40 / 10);
 }
 

@@ -138,7 +138,6 @@ TEST(GluedWords, AKeySpeedsUpOneLetterAndEscapeWritesTheRestAtOnce) {
     // The key is not typed into the field; Escape there abandons.
     EXPECT_EQ(TrimRight(SnapshotOf(p, "field").Row(3)), " Lechatdort.Ilfaitbeau.");
     EXPECT_EQ(run.result, RoutineResult::Abandoned);
-    EXPECT_TRUE(run.escaped);
     EXPECT_EQ(run.counts.itemCount, 3);
     EXPECT_EQ(run.counts.timeAllowance, 22);
   }

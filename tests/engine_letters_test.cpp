@@ -254,7 +254,6 @@ TEST(FirstLetter, EscapeEndsAtOnceWithoutTheNextBlock) {
   const RoutineRun run = RunRoutine(*p, kThreeBlocks);
   ASSERT_TRUE(run.returned) << p->Report();
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_FALSE(p->Current().Contains("Deux"));
   EXPECT_EQ(run.counts.itemCount, 3);
 }

@@ -88,7 +88,6 @@ TEST(NewWords, EscapeAbandonsAndF1OnlyEndsTheField) {
   const RoutineRun run = RunRoutine(p, Lesson({"chat"}));
   ASSERT_TRUE(run.returned) << p.Report();
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.help, 0);  // no help for this kind
   EXPECT_EQ(run.counts.itemCount, 1);
   // F1 ended the field with "ch**", a wrong typing: the field is offered again.

@@ -9,6 +9,7 @@
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseLines.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/lesson/NumberLine.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "tests/support/LessonFiles.h"
@@ -30,7 +31,7 @@ struct Readers : ::testing::Test {
 TEST_F(Readers, WordPairsKeepHyphenatedFirstWords) {
   SetLesson({"loup chien", "", "  rouge-gorge   pie bavarde ", "*", "&Z"});
   ReadWordPairs(ctx);
-  const WordPairList& l = ctx.engine.pairs;
+  const WordPairList& l = *ctx.engine.pairs;
   ASSERT_EQ(l.count, 2);
   EXPECT_EQ(l.Entry(1).first, "loup");
   EXPECT_EQ(l.Entry(1).second, "chien");
@@ -49,19 +50,19 @@ TEST_F(Readers, WordPairsBeyondTenAreReadButNotKept) {
   lines.push_back("&Z");
   SetLesson(lines);
   ReadWordPairs(ctx);
-  EXPECT_EQ(ctx.engine.pairs.count, 10);
-  EXPECT_EQ(ctx.engine.pairs.Entry(10).first, "m10");
+  EXPECT_EQ(ctx.engine.pairs->count, 10);
+  EXPECT_EQ(ctx.engine.pairs->Entry(10).first, "m10");
   EXPECT_EQ(ctx.lesson.lineCursor, 13);
 }
 
 TEST_F(Readers, ReadersStopAtTheEndOfALessonWithoutClosingLine) {
   SetLesson({"chat chien", "souris rat"});
   ReadWordPairs(ctx);
-  EXPECT_EQ(ctx.engine.pairs.count, 2);
+  EXPECT_EQ(ctx.engine.pairs->count, 2);
   EXPECT_EQ(ctx.lesson.lineCursor, 3);
   SetLesson({"chat", "souris"});
   ReadPresetLists(ctx);
-  EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"chat", "souris"}));
+  EXPECT_EQ(ctx.engine.candidates->List(1), (std::vector<std::string>{"chat", "souris"}));
 }
 
 TEST_F(Readers, WordLinesAreWholeTrimmedLines) {
@@ -69,7 +70,7 @@ TEST_F(Readers, WordLinesAreWholeTrimmedLines) {
   std::vector<std::string> words{"ancien"};
   ReadWordLines(ctx, words);
   EXPECT_EQ(words, (std::vector<std::string>{"pomme de terre", "un-mot-bien-trop-lon"}));
-  EXPECT_EQ(ctx.engine.pairs.count, 2);
+  EXPECT_EQ(ctx.engine.pairs->count, 2);
   EXPECT_EQ(ctx.lesson.lineCursor, 4);
 }
 
@@ -111,10 +112,10 @@ TEST_F(Readers, CandidatesPerBlockInOrderOfFirstAppearance) {
   SetLesson({"[Un]", "Le chat et le chien. Le chat dort.", "[Deux]", "Une souris.", "*", "&Z"});
   FillWordTable(ctx);
   CollectCandidates(ctx, 3);
-  EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"chat", "chien", "dort"}));
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"Une", "souris"}));
+  EXPECT_EQ(ctx.engine.candidates->List(1), (std::vector<std::string>{"chat", "chien", "dort"}));
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"Une", "souris"}));
   CollectCandidates(ctx, 1);
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"Une", "souris", "."}));
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"Une", "souris", "."}));
 }
 
 TEST_F(Readers, CandidateListHoldsAHundredWords) {
@@ -132,7 +133,7 @@ TEST_F(Readers, CandidateListHoldsAHundredWords) {
   SetLesson(lines);
   FillWordTable(ctx);
   CollectCandidates(ctx, 3);
-  const auto& list = ctx.engine.candidates.List(1);
+  const auto& list = ctx.engine.candidates->List(1);
   ASSERT_EQ(list.size(), 100u);
   EXPECT_EQ(list.back(), "mot100");
 }
@@ -140,17 +141,17 @@ TEST_F(Readers, CandidateListHoldsAHundredWords) {
 TEST_F(Readers, PresetListsOneGroupPerBlock) {
   SetLesson({"chat chien", "*", "souris", "*", "*", "&Z"});
   ReadPresetLists(ctx);
-  EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"chat", "chien"}));
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"souris"}));
-  EXPECT_TRUE(ctx.engine.candidates.List(3).empty());
+  EXPECT_EQ(ctx.engine.candidates->List(1), (std::vector<std::string>{"chat", "chien"}));
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"souris"}));
+  EXPECT_TRUE(ctx.engine.candidates->List(3).empty());
   EXPECT_EQ(ctx.lesson.lineCursor, 6);
 }
 
 TEST_F(Readers, PresetListsEndAtTheNextDirective) {
   SetLesson({"chat, chat", "", "  chien-loup ", "*", "", "souris", "*", "&EAUTRE", "0", "x", "*"});
   ReadPresetLists(ctx);
-  EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"chat", "chien", "loup"}));
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"souris"}));
+  EXPECT_EQ(ctx.engine.candidates->List(1), (std::vector<std::string>{"chat", "chien", "loup"}));
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"souris"}));
   EXPECT_EQ(ctx.lesson.lineCursor, 8);  // on the next directive, which the runner reads
 }
 
@@ -158,9 +159,9 @@ TEST_F(Readers, PresetGroupsBeyondTheBlockCapacityAreNotKept) {
   ctx.settings.blockCapacity = 2;
   SetLesson({"a", "*", "b", "*", "c", "*", "d", "*", "*", "&Z"});
   ReadPresetLists(ctx);
-  EXPECT_EQ(ctx.engine.candidates.List(1), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"b"}));
-  EXPECT_TRUE(ctx.engine.candidates.List(3).empty());
+  EXPECT_EQ(ctx.engine.candidates->List(1), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(ctx.engine.candidates->List(3).empty());
   EXPECT_EQ(ctx.lesson.lineCursor, 10);
 }
 
@@ -174,9 +175,9 @@ TEST_F(Readers, FullPresetListKeepsTheNextGroupWithTheNextBlock) {
   for (const char* l : {"encore", "*", "second", "*", "*", "&Z"}) lines.push_back(l);
   SetLesson(lines);
   ReadPresetLists(ctx);
-  ASSERT_EQ(ctx.engine.candidates.List(1).size(), 100u);
-  EXPECT_EQ(ctx.engine.candidates.List(1).back(), "w100");
-  EXPECT_EQ(ctx.engine.candidates.List(2), (std::vector<std::string>{"second"}));
+  ASSERT_EQ(ctx.engine.candidates->List(1).size(), 100u);
+  EXPECT_EQ(ctx.engine.candidates->List(1).back(), "w100");
+  EXPECT_EQ(ctx.engine.candidates->List(2), (std::vector<std::string>{"second"}));
 }
 
 TEST(ErrorToneTest, FallingToneThenSilence) {

@@ -105,7 +105,6 @@ TEST(Recitation, EscapeInTheFieldAbandons) {
   const RoutineRun run = RunRoutine(p, Lesson(kCat));
   ASSERT_TRUE(run.returned) << p.Report();
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
 }
 
 TEST(Recitation, ThePauseGrowsWithTheRootOfThePartsLength) {

@@ -76,7 +76,6 @@ TEST(ShuffledLetters, AWrongWordSoundsTheToneStaysInTheFieldAndEscapeAbandons) {
   ASSERT_FALSE(p.Tones().empty());
   EXPECT_EQ(p.Tones().front().hertz, 500);
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.help, 0);
   EXPECT_EQ(p.Current().Text(1, 4, 10), " lI av ua ");  // left as it stood
 }

@@ -70,7 +70,6 @@ TEST(ShuffledUnits, TheSecondInstructionAsksForThePlace) {
   EXPECT_EQ(TrimRight(SnapshotOf(*p, "place").Text(7, 24, 70)),
             "S\xC3\xA9lectionner le point d'insertion puis [ESPACE]");
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
 }
 
 TEST(ShuffledUnits, EnterOnAWrongOrderSoundsTheToneAndCountsNothing) {

@@ -80,7 +80,6 @@ TEST(ShuffledWords, AWrongFirstWordSoundsTheToneAndStaysInTheField) {
   ASSERT_FALSE(p->Tones().empty());
   EXPECT_EQ(p->Tones().front().hertz, 500);
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.help, 0);
 }
 

@@ -90,7 +90,6 @@ TEST(Silhouette, AWordNotInTheBlockSoundsTheToneAndStaysInTheField) {
   EXPECT_EQ(p.Tones().front().hertz, 500);  // the falling error tone
   // Escape abandons at once and leaves the screen as it is.
   EXPECT_EQ(run.result, RoutineResult::Abandoned);
-  EXPECT_TRUE(run.escaped);
   EXPECT_EQ(run.help, 0);
   EXPECT_EQ(Row(p.Current(), 4), " Le ____ ____. Il ____ ____.");
 }

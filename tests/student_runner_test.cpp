@@ -6,6 +6,8 @@
 
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "shared/screen/Menu.h"
+#include "shared/screen/Windows.h"
 #include "student/ExerciseRunner.h"
 #include "student/StudentContext.h"
 #include "tests/support/Scenario.h"
@@ -96,6 +98,94 @@ TEST(ExerciseRunner, TheExerciseAfterAPresetListIsPlayedInSequence) {
   EXPECT_NE(status.find(" 2 "), std::string::npos) << status;
   EXPECT_NE(status.find("LECTURE"), std::string::npos) << status;
   EXPECT_EQ(second.passages, 1);
+}
+
+// The parts of a free exercise as a routine of the tests: each shows the
+// first line after its directive, and "stop" there is an Escape. A reading
+// only shows that it ran.
+RoutineResult ShowPart(Context& ctx, ExerciseCounts&, RunPlace place) {
+  EXPECT_EQ(place, RunPlace::Student);
+  const std::string& line = ctx.lesson.lesson.Line(ctx.lesson.lineCursor);
+  WriteAt(ctx, 1, 1, "partie " + line);
+  return line == "stop" ? RoutineResult::Abandoned : RoutineResult::Completed;
+}
+RoutineResult ShowReading(Context& ctx, ExerciseCounts&, RunPlace) {
+  WriteAt(ctx, 1, 1, "lecture");
+  WaitContinue(ctx);
+  return RoutineResult::Completed;
+}
+ExerciseRoutine PartsAndReading(char letter) {
+  return letter == 'X' ? ShowPart : letter == 'A' ? ShowReading : nullptr;
+}
+
+struct Sequence {
+  ExerciseEntry first, second;
+  int current = 0;
+};
+
+Sequence RunFromFirst(ScriptedPlatform& p, const std::vector<std::string>& lesson,
+                      bool continuous) {
+  Sequence out;
+  const int rc = support::RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
+    EXPECT_EQ(ctx.lesson.exercises.count, 2);
+    ctx.student.currentRecord = 1;
+    ctx.engine.currentExercise = 1;
+    RunExercises(ctx, continuous, PartsAndReading);
+    out = {ctx.lesson.exercises.Entry(1), ctx.lesson.exercises.Entry(2),
+           ctx.engine.currentExercise};
+  });
+  EXPECT_EQ(rc, 0) << p.Report();
+  return out;
+}
+
+TEST(ExerciseRunner, TheKeysOfAFreeExerciseArePlayedAsOneRunWithAPauseAfterEach) {
+  ScriptedPlatform p{Script().Snap("1").Key("Enter").Snap("2").Key("Enter").Snap("end")};
+  const Sequence r =
+      RunFromFirst(p, {"Le chat.", "*", "&X", "un", "*", "&X", "deux", "*", "&A", "&Z"}, false);
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "1").Text(2, 3, 20)), "partie un");
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "2").Text(2, 3, 20)), "partie deux");
+  EXPECT_TRUE(support::SnapshotOf(p, "2").Contains("[ENTREE]"));
+  EXPECT_EQ(r.first.passages, 1);
+  EXPECT_EQ(r.second.passages, 0);
+  EXPECT_EQ(r.current, 2);
+}
+
+TEST(ExerciseRunner, EscapeBeforeTheLastPartOfAFreeExerciseEndsTheSequence) {
+  ScriptedPlatform p{Script()};
+  const Sequence r =
+      RunFromFirst(p, {"Le chat.", "*", "&X", "stop", "*", "&X", "deux", "*", "&A", "&Z"}, true);
+  EXPECT_FALSE(p.Current().Contains("Continuer"));
+  EXPECT_EQ(r.first.passages, 1);
+  EXPECT_EQ(r.second.passages, 0);
+  EXPECT_EQ(r.current, 2);
+}
+
+TEST(ExerciseRunner, EscapeInTheLastPartOfAFreeExerciseAsksToGoOn) {
+  ScriptedPlatform p{
+      Script().Key("Enter").Snap("asked").Type("c").Key("Enter").Snap("reading").Key("Enter")};
+  const Sequence r =
+      RunFromFirst(p, {"Le chat.", "*", "&X", "un", "*", "&X", "stop", "*", "&A", "&Z"}, true);
+  EXPECT_TRUE(support::SnapshotOf(p, "asked").Contains("Continuer"));
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "reading").Text(2, 3, 20)), "lecture");
+  EXPECT_EQ(r.first.passages, 1);
+  EXPECT_EQ(r.second.passages, 1);
+  EXPECT_EQ(r.current, 3);
+}
+
+// A last part with no line of its own still belongs to its exercise: the
+// reading after it is the next exercise, played in its turn.
+TEST(ExerciseRunner, AnEmptyLastPartOfAFreeExerciseIsPlayedInItsExercise) {
+  ScriptedPlatform p{
+      Script().Snap("1").Key("Enter").Snap("2").Type("c").Key("Enter").Snap("reading").Key(
+          "Enter")};
+  const Sequence r = RunFromFirst(p, {"Le chat.", "*", "&X", "un", "*", "&X", "&A", "&Z"}, true);
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "1").Text(2, 3, 20)), "partie un");
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "2").Text(2, 3, 20)), "partie &A");
+  EXPECT_TRUE(support::SnapshotOf(p, "2").Contains("Continuer"));
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(p, "reading").Text(2, 3, 20)), "lecture");
+  EXPECT_EQ(r.first.passages, 1);
+  EXPECT_EQ(r.second.passages, 1);
+  EXPECT_EQ(r.current, 3);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ TEST(ScenarioSupport, RunsTheChosenExerciseAfterItsDirective) {
   EXPECT_EQ(run.result, RoutineResult::Completed);
   EXPECT_TRUE(p.Current().Contains("chat"));
   EXPECT_FALSE(p.Current().Contains("LECTURE"));
-  EXPECT_FALSE(run.escaped);
 }
 
 TEST(ScenarioSupport, AFreshContextHasTheOptionsTheLessonAndItsList) {

@@ -38,6 +38,7 @@ struct AnswerField : FieldSpec {
   Context& ctx;
   std::string& answer;
   uint16_t& help;
+  AnswerResult result;                   // what the caller is told
   std::unique_ptr<TextBlock> blockCopy;  // helps 1, 11 and 15 only
   bool insert = true;
   int pos = 1;                 // cursor position in the answer, from 1

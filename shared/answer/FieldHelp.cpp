@@ -27,7 +27,7 @@ void RevealAtCursor(AnswerField& f) {
     ++f.pos;
     f.Redraw();
   }
-  if (f.helpKind == HelpKind::kLetterAndEnd) f.ctx.answer.confirmed = true;
+  if (f.helpKind == HelpKind::kLetterAndEnd) f.result.confirmed = true;
 }
 
 // Kind 5: the expected number replaces the answer.
@@ -48,7 +48,7 @@ void ShowExpectedAnswer(AnswerField& f) {
 }  // namespace
 
 void AnswerField::RunHelp() {
-  ctx.answer.helpUsed = true;
+  result.helpUsed = true;
   SetColourRole(ctx, kRoleBright);
   SetCursor(ctx, false, false);
   switch (helpKind) {
@@ -61,7 +61,7 @@ void AnswerField::RunHelp() {
       RevealLetterHelp(ctx, blockNumber, help);
       break;
     case HelpKind::kPairs:
-      ShowPairsHelp(ctx, col, row, help);
+      ShowPairsHelp(ctx, col, row, pairs, help);
       break;
     case HelpKind::kLetterAtCursor:
     case HelpKind::kLetterAndEnd:

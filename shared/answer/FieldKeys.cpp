@@ -92,7 +92,7 @@ void AnswerField::Command(uint8_t scan) {
       Redraw();
       return;
     case scan::kLeft:
-      ctx.answer.leftField = true;
+      result.leftField = true;
       if (pos > 1) {
         --pos;
         Redraw();

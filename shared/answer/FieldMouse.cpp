@@ -1,12 +1,11 @@
 // Mouse pointing in the answer field.
-#include "shared/Context.h"
 #include "shared/answer/AnswerField.h"
 #include "shared/screen/Mouse.h"
 
 namespace ombi {
 
 void AnswerField::ReadClick(const InputEvent& click) {
-  AnswerState& a = ctx.answer;
+  AnswerResult& a = result;
   a.clickButtons = click.buttons;
   a.lastClickCol = click.col;
   a.lastClickRow = click.row;

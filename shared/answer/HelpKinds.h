@@ -1,7 +1,9 @@
 #pragma once
 // The helps that F1 gives in an answer field, by kind.
 #include <cstdint>
+#include <span>
 
+#include "shared/text/WordLookups.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
@@ -15,6 +17,7 @@ void RevealLetterHelp(Context& ctx, int blockNumber, uint16_t& counter);
 // Kind 12: the first misplaced letter of the working text moved into place.
 void PlaceLetterHelp(Context& ctx, int blockNumber, uint16_t& counter);
 // Kind 3: the second words of the pairs not yet found, for a second.
-void ShowPairsHelp(Context& ctx, int col, int row, uint16_t& counter);
+void ShowPairsHelp(Context& ctx, int col, int row, std::span<const WordPair> pairs,
+                   uint16_t& counter);
 
 }  // namespace ombi

@@ -11,13 +11,12 @@ constexpr int kLastColumn = 78;
 
 }  // namespace
 
-void ShowPairsHelp(Context& ctx, int col, int row, uint16_t& counter) {
+void ShowPairsHelp(Context& ctx, int col, int row, std::span<const WordPair> pairs,
+                   uint16_t& counter) {
   TextScreen& s = ctx.Scr();
   ++counter;
   s.GotoXY(col, row);
-  const WordPairList& pairs = ctx.engine.pairs;
-  for (int i = 1; i <= pairs.count; ++i) {
-    const WordPair& p = pairs.Entry(i);
+  for (const WordPair& p : pairs) {
     if (p.found) continue;
     if (s.WhereX() + static_cast<int>(p.second.size()) > kLastColumn) s.GotoXY(1, s.WhereY() + 1);
     s.Write(p.second);

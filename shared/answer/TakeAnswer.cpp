@@ -21,7 +21,7 @@ bool NextEvent(AnswerField& f, int& key) {
     key = key::kEnter;
     return true;
   }
-  ctx.answer.clickButtons = 0;
+  f.result.clickButtons = 0;
   if (!f.burst.empty()) {
     f.fromMouse = false;
     key = f.burst.front();
@@ -41,11 +41,47 @@ bool NextEvent(AnswerField& f, int& key) {
   return false;
 }
 
+// Sets the field up and draws it with the answer passed in, the cursor at
+// its mark (which is taken out).
+void OpenField(AnswerField& f) {
+  Context& ctx = f.ctx;
+  const HelpKind kind = f.helpKind;
+  if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
+    f.blockCopy = std::make_unique<TextBlock>(f.block ? *f.block : TextBlock{});
+  f.covered = 0;
+  f.insert = !f.fixed;
+  f.fixed = f.fixed || kind == HelpKind::kPairs || kind == HelpKind::kShowAnswer;
+  if (f.maxLength == kToNextLineEnd) f.maxLength = 156 - f.col;
+
+  SetColourRole(ctx, f.fieldRole);
+  PutRun(ctx, f.col, f.row, std::string(f.maxLength, f.fill));
+  const auto mark = f.answer.find(kCursorMark);
+  if (mark != std::string::npos) {
+    f.pos = static_cast<int>(mark) + 1;
+    f.answer.erase(mark, 1);
+  }
+  f.Redraw();
+  f.ShowTextCursor();
+  WaitMouseReleased(ctx);  // the click that chose the field is not taken again
+}
+
+// The final answer redrawn in the exit role, unless F2 handed it back.
+void CloseField(AnswerField& f) {
+  Context& ctx = f.ctx;
+  SetCursor(ctx, false, false);
+  SetColourRole(ctx, f.exitRole);
+  if (f.answer.empty() || f.answer[0] != kReviewMark) f.Redraw();
+  if (f.exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
+  if (f.curRow != f.row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
+  f.blockCopy.reset();
+  SetColourRole(ctx, kRoleNormal);
+}
+
 }  // namespace
 
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer) {
   uint16_t unused = 0;
-  TakeAnswer(ctx, field, answer, unused);
+  return TakeAnswer(ctx, field, answer, unused);
 }
 
 bool ReviewAsked(std::string& answer) {
@@ -54,31 +90,12 @@ bool ReviewAsked(std::string& answer) {
   return true;
 }
 
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint16_t& helpCounter) {
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer,
+                        uint16_t& helpCounter) {
   AnswerField f(ctx, field, answer, helpCounter);
   const HelpKind kind = field.helpKind;
-  if (kind == HelpKind::kPart || kind == HelpKind::kPartRun || kind == HelpKind::kPartReview)
-    f.blockCopy = std::make_unique<TextBlock>(field.block ? *field.block : TextBlock{});
-  f.covered = 0;
-  f.insert = !field.fixed;
-  f.fixed = field.fixed || kind == HelpKind::kPairs || kind == HelpKind::kShowAnswer;
-  if (field.maxLength == kToNextLineEnd) f.maxLength = 156 - field.col;
-
-  const int col = f.col, row = f.row;
-  SetColourRole(ctx, f.fieldRole);
-  PutRun(ctx, col, row, std::string(f.maxLength, f.fill));
-  const auto mark = answer.find(kCursorMark);
-  if (mark != std::string::npos) {
-    f.pos = static_cast<int>(mark) + 1;
-    answer.erase(mark, 1);
-  }
-  f.Redraw();
-  AnswerState& a = ctx.answer;
-  a.helpUsed = a.escaped = a.leftField = a.confirmed = false;
-  a.clickButtons = 0;
-  f.ShowTextCursor();
-  WaitMouseReleased(ctx);  // the click that chose the field is not taken again
-
+  OpenField(f);
+  AnswerResult& a = f.result;
   while (!f.done && (!f.fixed || f.pos <= f.maxLength)) {
     int key = 0;
     const bool isKey = NextEvent(f, key);
@@ -112,13 +129,8 @@ void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint1
     }
   }
 
-  SetCursor(ctx, false, false);
-  SetColourRole(ctx, f.exitRole);
-  if (answer.empty() || answer[0] != kReviewMark) f.Redraw();
-  if (f.exitRole != kRoleInverse) SetColourRole(ctx, kRoleNormal);
-  if (f.curRow != row) ctx.Scr().GotoXY(kLineWidth, f.curRow);
-  f.blockCopy.reset();
-  SetColourRole(ctx, kRoleNormal);
+  CloseField(f);
+  return f.result;
 }
 
 }  // namespace ombi

@@ -1,9 +1,11 @@
 #pragma once
 // The one typed-answer field of the system.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "shared/screen/Windows.h"
+#include "shared/text/WordLookups.h"
 #include "shared/text/WordTable.h"
 
 namespace ombi {
@@ -59,18 +61,32 @@ struct FieldSpec {
   // A fixed field that takes blanks too (a new word written with a blank).
   bool blankInFixed = false;
   HelpKind helpKind = HelpKind::kNone;
-  int blockNumber = 0;               // kRevealLetter, kPlaceLetter: the working text's block
-  int expectedNumber = 0;            // kNumber
-  int coverLead = 0;                 // kCover: how far the cover runs ahead of the cursor
-  const TextBlock* block = nullptr;  // kPart, kPartRun, kPartReview: what is shown
-  std::string expected = {};         // kLetterAtCursor, kLetterAndEnd, kShowAnswer
+  int blockNumber = 0;                   // kRevealLetter, kPlaceLetter: the working text's block
+  int expectedNumber = 0;                // kNumber
+  int coverLead = 0;                     // kCover: how far the cover runs ahead of the cursor
+  const TextBlock* block = nullptr;      // kPart, kPartRun, kPartReview: what is shown
+  std::string expected = {};             // kLetterAtCursor, kLetterAndEnd, kShowAnswer
+  std::span<const WordPair> pairs = {};  // kPairs: the second words of those not found are shown
+};
+
+// How one input in the field ended.
+struct AnswerResult {
+  bool helpUsed = false;   // F1 was pressed during the input
+  bool escaped = false;    // it ended with Esc
+  bool leftField = false;  // its last event was the left arrow
+  // It ended with Enter; in a kLetterAndEnd field only the Enter that F1 gives.
+  bool confirmed = false;
+  int clickButtons = 0;  // buttons of the event that ended the last wait, 0 for a key
+  int lastClickCol = 0;  // the input's last click, relative to the window of the field
+  int lastClickRow = 0;
 };
 
 // Takes one input in the field. The answer and the help counter are changed
-// in place; how the input ended is left in ctx.answer.
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer, uint16_t& helpCounter);
+// in place.
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer,
+                        uint16_t& helpCounter);
 // The same for a field whose help charges no one.
-void TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer);
+AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answer);
 
 // True when F2 handed the answer back for a review of the text (kPartReview):
 // the lead mark is removed and the cursor mark kept, so the answer can be

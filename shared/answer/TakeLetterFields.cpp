@@ -56,46 +56,40 @@ int EarlierOpenField(const std::vector<LetterField>& fields, int f) {
 
 }  // namespace
 
-void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
-                      const std::vector<std::string>& expected,
-                      const std::vector<FieldPlace>& places, FieldMode mode, uint16_t& help) {
-  const int count = std::clamp(
-      std::min({fieldCount, static_cast<int>(expected.size()), static_cast<int>(places.size())}), 0,
-      kLetterFieldsMax);
+bool TakeLetterFields(Context& ctx, const LetterFieldSet& set, uint16_t& helpCounter) {
+  const int count = std::clamp(std::min({set.fieldCount, static_cast<int>(set.expected.size()),
+                                         static_cast<int>(set.places.size())}),
+                               0, kLetterFieldsMax);
   std::vector<LetterField> fields(count);
   for (int i = 0; i < count; ++i) {
     LetterField& f = fields[i];
-    f.expected = expected[i];
+    f.expected = set.expected[i];
     f.answer = MaskLetters(f.expected);
-    f.place = places[i];
+    f.place = set.places[i];
   }
-  AnswerState& a = ctx.answer;
   for (;;) {
     bool allDone = true;  // every field was already done during this pass
     int f = 0;
     while (f < count) {
-      a.leftField = false;
-      a.confirmed = false;
-      bool tookInput = false;
+      AnswerResult a;  // a field already done is passed as if by no key
       LetterField& field = fields[f];
       if (!field.Done()) {
         allDone = false;
-        tookInput = true;
         ctx.Scr().GotoXY(field.place.col, field.place.row);
-        TakeAnswer(ctx,
-                   {.col = field.place.col,
-                    .row = field.place.row,
-                    .maxLength = static_cast<int>(field.expected.size()),
-                    .fill = '_',
-                    .mode = mode,
-                    .fieldRole = kRoleInverse,
-                    .exitRole = kRoleHighlight,
-                    .fixed = true,
-                    .helpKind = HelpKind::kLetterAtCursor,
-                    .blockNumber = blockNumber,
-                    .expected = field.expected},
-                   field.answer, help);
-        if (a.escaped) return;
+        a = TakeAnswer(ctx,
+                       {.col = field.place.col,
+                        .row = field.place.row,
+                        .maxLength = static_cast<int>(field.expected.size()),
+                        .fill = '_',
+                        .mode = set.mode,
+                        .fieldRole = kRoleInverse,
+                        .exitRole = kRoleHighlight,
+                        .fixed = true,
+                        .helpKind = HelpKind::kLetterAtCursor,
+                        .blockNumber = set.blockNumber,
+                        .expected = field.expected},
+                       field.answer, helpCounter);
+        if (a.escaped) return false;
         if (field.answer.empty()) {
           ctx.platform.Tone(kEmptyToneHz);
           ctx.platform.Delay(kEmptyToneMs);
@@ -107,7 +101,7 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
         ShowConfirmed(ctx, fields);
         continue;  // field f is taken again
       }
-      if (tookInput && a.clickButtons >= 1) {
+      if (a.clickButtons >= 1) {
         const int clicked = ClickedField(fields, a.lastClickCol, a.lastClickRow);
         if (clicked >= 0) f = clicked;
         continue;
@@ -118,7 +112,7 @@ void TakeLetterFields(Context& ctx, int blockNumber, int fieldCount,
       }
       ++f;
     }
-    if (allDone) return;
+    if (allDone) return true;
   }
 }
 

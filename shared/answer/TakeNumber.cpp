@@ -17,22 +17,24 @@ constexpr std::string_view kEmpty = "  ";  // the number 0
 
 }  // namespace
 
-void TakeNumber(Context& ctx, int& number, int col, int row, ColourRole role, int expected,
-                uint16_t& helpCounter) {
+AnswerResult TakeNumber(Context& ctx, int& number, const NumberField& field,
+                        uint16_t& helpCounter) {
+  const int col = field.col, row = field.row;
   std::string text = number == 0 ? std::string(kEmpty) : RightAligned(number, kWidth);
+  AnswerResult last;
   for (;;) {
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = kWidth,
-                .fieldRole = role,
-                .exitRole = kRoleHighlight,
-                .fixed = true,
-                .helpKind = HelpKind::kNumber,
-                .expectedNumber = expected,
-                .expected = text},
-               text, helpCounter);
-    if (ctx.answer.escaped) return;
+    last = TakeAnswer(ctx,
+                      {.col = col,
+                       .row = row,
+                       .maxLength = kWidth,
+                       .fieldRole = field.role,
+                       .exitRole = kRoleHighlight,
+                       .fixed = true,
+                       .helpKind = HelpKind::kNumber,
+                       .expectedNumber = field.expected,
+                       .expected = text},
+                      text, helpCounter);
+    if (last.escaped) return last;
     int n = 0;
     if (ReadFieldNumber(text, n)) {
       number = n;
@@ -42,6 +44,7 @@ void TakeNumber(Context& ctx, int& number, int col, int row, ColourRole role, in
   }
   if (text != kEmpty) WriteAt(ctx, col, row, RightAligned(number, kWidth), kRoleHighlight);
   ctx.Scr().GotoXY(col, row);
+  return last;
 }
 
 }  // namespace ombi

@@ -6,6 +6,7 @@
 
 #include "shared/Context.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/lesson/Directive.h"
 #include "shared/text/Tokens.h"
 #include "shared/text/TrimBlanks.h"
@@ -23,7 +24,7 @@ bool BeginsWithStar(const std::string& l) { return !l.empty() && l[0] == '*'; }
 
 void CollectCandidates(Context& ctx, int minLength) {
   const WordTable& t = ctx.text.table;
-  CandidateLists& c = ctx.engine.candidates;
+  CandidateLists& c = *ctx.engine.candidates;
   for (auto& l : c.lists) l.clear();
   for (int k = 1; k <= t.blockCount; ++k) {
     std::vector<std::string>& list = c.List(k);
@@ -41,7 +42,7 @@ void CollectCandidates(Context& ctx, int minLength) {
 }
 
 void ReadPresetLists(Context& ctx) {
-  CandidateLists& c = ctx.engine.candidates;
+  CandidateLists& c = *ctx.engine.candidates;
   for (auto& l : c.lists) l.clear();
   const LessonText& text = ctx.lesson.lesson;
   int& cursor = ctx.lesson.lineCursor;

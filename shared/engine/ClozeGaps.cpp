@@ -1,13 +1,14 @@
 #include "shared/engine/ClozeGaps.h"
 
 #include "shared/Context.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/text/LetterMasks.h"
 #include "shared/text/WordLookups.h"
 
 namespace ombi {
 
 bool IsClozeTarget(const Context& ctx, std::string_view w, int block, int& position) {
-  return CanBeTyped(w) && FindInWordList(ctx.engine.candidates.All(), w, block, position);
+  return CanBeTyped(w) && FindInWordList(ctx.engine.candidates->All(), w, block, position);
 }
 
 int ClickedGap(const std::vector<GapPlace>& places, int col, int row,
@@ -26,13 +27,13 @@ int EarlierOpenGap(int g, const std::function<bool(int)>& open) {
   return g;
 }
 
-int GapAfterLeaving(int g, bool click, bool left, const std::vector<GapPlace>& places, int clickCol,
-                    int clickRow, const std::function<bool(int)>& open) {
-  if (click) {
-    const int clicked = ClickedGap(places, clickCol, clickRow, open);
+int GapAfterLeaving(int g, const GapLeaving& how, const std::vector<GapPlace>& places,
+                    const std::function<bool(int)>& open) {
+  if (how.click) {
+    const int clicked = ClickedGap(places, how.col, how.row, open);
     return clicked >= 0 ? clicked : g;
   }
-  return left ? EarlierOpenGap(g, open) : g + 1;
+  return how.left ? EarlierOpenGap(g, open) : g + 1;
 }
 
 }  // namespace ombi

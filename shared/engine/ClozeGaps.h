@@ -31,10 +31,17 @@ int ClickedGap(const std::vector<GapPlace>& places, int col, int row,
 // The nearest gap before g that is still open; g itself when there is none.
 int EarlierOpenGap(int g, const std::function<bool(int)>& open);
 
+// How the student left a gap's field.
+struct GapLeaving {
+  bool click = false;  // by a click, on cell (col, row) of the work window
+  bool left = false;   // by a move back
+  int col = 0, row = 0;
+};
+
 // The gap taken after gap g, as the student left it: by a click, the clicked
 // open gap (g again when the click hit none); by a move back, the nearest
 // open gap before g; otherwise the one after g.
-int GapAfterLeaving(int g, bool click, bool left, const std::vector<GapPlace>& places, int clickCol,
-                    int clickRow, const std::function<bool(int)>& open);
+int GapAfterLeaving(int g, const GapLeaving& how, const std::vector<GapPlace>& places,
+                    const std::function<bool(int)>& open);
 
 }  // namespace ombi

@@ -13,6 +13,7 @@
 #include "shared/engine/ClozeVariants.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Mouse.h"
@@ -70,7 +71,7 @@ class NumberedCloze {
   NumberedCloze(Context& ctx, ExerciseCounts& counts) : ctx_(ctx), counts_(counts) {}
 
   RoutineResult Run() {
-    CandidateLists& lists = ctx_.engine.candidates;
+    CandidateLists& lists = *ctx_.engine.candidates;
     const WordTable& t = ctx_.text.table;
     for (int b = 1; b <= t.blockCount; ++b)
       if (LayoutOf(lists.List(ListOf(lists, b))).rows > kListRowsMax)
@@ -94,7 +95,7 @@ class NumberedCloze {
   }
 
  private:
-  const std::vector<std::string>& Words() const { return ctx_.engine.candidates.List(list_); }
+  const std::vector<std::string>& Words() const { return ctx_.engine.candidates->List(list_); }
 
   void ShowList() {
     const std::vector<std::string>& words = Words();
@@ -186,7 +187,6 @@ class NumberedCloze {
   }
 
   bool RunPasses() {
-    AnswerState& a = ctx_.answer;
     const auto open = [&](int i) { return !gaps_[i].Right(); };
     bool done = false, wrong = false;
     const int n = static_cast<int>(gaps_.size());
@@ -201,22 +201,28 @@ class NumberedCloze {
       wrong = false;
       while (g < n) {
         // Only the field just taken says how the student left it.
-        bool asked = false, click = false, left = false;
+        bool asked = false;
+        GapLeaving how;
         NumberGap& gap = gaps_[g];
         if (!gap.Right()) {
           const int old = gap.answer;
-          TakeNumber(ctx_, gap.answer, gap.place.col, gap.place.row, kRoleInverse, gap.expected,
-                     HelpCounter(ctx_));
+          const AnswerResult a = TakeNumber(ctx_, gap.answer,
+                                            {.col = gap.place.col,
+                                             .row = gap.place.row,
+                                             .role = kRoleInverse,
+                                             .expected = gap.expected},
+                                            HelpCounter(ctx_));
           if (a.escaped) return false;
           asked = true;
-          click = MouseInUse(ctx_) && a.clickButtons > 0;
-          left = a.leftField;
-          if (click) {
-            const int entry = ClickedEntry(a.lastClickCol, a.lastClickRow);
+          how = {.click = MouseInUse(ctx_) && a.clickButtons > 0,
+                 .left = a.leftField,
+                 .col = a.lastClickCol,
+                 .row = a.lastClickRow};
+          if (how.click) {
+            const int entry = ClickedEntry(how.col, how.row);
             if (entry > 0) {
               gap.answer = entry;
-              click = false;
-              a.clickButtons = 0;
+              how.click = false;
             }
           }
           if (gap.answer != gap.expected) {
@@ -232,7 +238,7 @@ class NumberedCloze {
         for (NumberGap& each : gaps_) each.committed = each.answer;
         std::vector<GapPlace> places;
         for (const NumberGap& each : gaps_) places.push_back(each.place);
-        g = GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
+        g = GapAfterLeaving(g, how, places, open);
         if (asked) DrawPortion(false);
       }
       // A click can skip gaps: the portion is solved only when all are right.

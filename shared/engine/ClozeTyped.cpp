@@ -105,7 +105,6 @@ class TypedCloze {
 
   // Passes over the gaps until one finds every gap right. False on Escape.
   bool RunPasses() {
-    AnswerState& a = ctx_.answer;
     const auto open = [&](int i) { return !gaps_[i].Right(); };
     std::vector<GapPlace> places;
     for (const WordGap& g : gaps_) places.push_back(g.place);
@@ -124,35 +123,34 @@ class TypedCloze {
       while (g < n) {
         if (g == 0) ShowCommitted();
         // Only the field just taken says how the student left it.
-        bool confirmed = false, click = false, left = false;
+        AnswerResult a;
         WordGap& gap = gaps_[g];
         if (!gap.Right()) {
           done = false;
-          TakeAnswer(ctx_,
-                     {.col = gap.place.col,
-                      .row = gap.place.row,
-                      .maxLength = gap.place.width,
-                      .fill = '_',
-                      .mode = FieldMode::kAny,
-                      .fieldRole = kRoleInverse,
-                      .exitRole = kRoleHighlight,
-                      .fixed = true,
-                      .helpKind = HelpKind::kLetterAtCursor,
-                      .blockNumber = block_,
-                      .block = &ctx_.text.table.partBlock,
-                      .expected = gap.word},
-                     gap.answer, HelpCounter(ctx_));
+          a = TakeAnswer(ctx_,
+                         {.col = gap.place.col,
+                          .row = gap.place.row,
+                          .maxLength = gap.place.width,
+                          .fill = '_',
+                          .mode = FieldMode::kAny,
+                          .fieldRole = kRoleInverse,
+                          .exitRole = kRoleHighlight,
+                          .fixed = true,
+                          .helpKind = HelpKind::kLetterAtCursor,
+                          .blockNumber = block_,
+                          .block = &ctx_.text.table.partBlock,
+                          .expected = gap.word},
+                         gap.answer, HelpCounter(ctx_));
           if (a.escaped) return false;
-          confirmed = a.confirmed;
-          click = MouseInUse(ctx_) && a.clickButtons > 0;
-          left = a.leftField;
           if (!gap.answer.empty() && gap.answer[0] != '_' && gap.answer != gap.word) wrong = true;
         }
-        if (confirmed || g == n - 1)
+        if (a.confirmed || g == n - 1)
           for (WordGap& each : gaps_) each.committed = each.answer.substr(0, kTokenMax);
-        g = confirmed
-                ? n
-                : GapAfterLeaving(g, click, left, places, a.lastClickCol, a.lastClickRow, open);
+        const GapLeaving how{.click = MouseInUse(ctx_) && a.clickButtons > 0,
+                             .left = a.leftField,
+                             .col = a.lastClickCol,
+                             .row = a.lastClickRow};
+        g = a.confirmed ? n : GapAfterLeaving(g, how, places, open);
       }
     }
     return true;

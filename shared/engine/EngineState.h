@@ -2,17 +2,25 @@
 // The exercise engine's program-wide state. The line cursor itself lives in
 // the lesson state, beside the text it points into.
 #include <cstdint>
-
-#include "shared/engine/WordPairList.h"
+#include <memory>
 
 namespace ombi {
 
+struct CandidateLists;
 struct Context;
+struct WordPairList;
 
 struct EngineState {
+  EngineState();
+  ~EngineState();
+  EngineState(const EngineState&) = delete;
+  EngineState& operator=(const EngineState&) = delete;
+
   bool inTitle = false;  // ReadTextLine is inside a bracketed title
-  WordPairList pairs;
-  CandidateLists candidates;
+  // The word lists, always present: held apart so that only the files that
+  // read them include shared/engine/WordPairList.h.
+  const std::unique_ptr<WordPairList> pairs;
+  const std::unique_ptr<CandidateLists> candidates;
   // The entry being run (1..count), whose help counter the routines raise;
   // 0 when no entry is running (the editor's text display).
   int currentExercise = 0;

@@ -1,6 +1,7 @@
 #include "shared/engine/ExerciseLines.h"
 
 #include "shared/Context.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/lesson/NumberLine.h"
 #include "shared/text/Tokens.h"
 #include "shared/text/TrimBlanks.h"
@@ -27,7 +28,7 @@ bool AtContentEnd(const Context& ctx) {
 }  // namespace
 
 void ReadWordPairs(Context& ctx) {
-  WordPairList& list = ctx.engine.pairs;
+  WordPairList& list = *ctx.engine.pairs;
   list.count = 0;
   do {
     std::string l = TakeTrimmedLine(ctx);
@@ -47,7 +48,7 @@ void ReadWordLines(Context& ctx, std::vector<std::string>& words) {
     if (l.empty() || words.size() == kWordPairsMax) continue;
     words.push_back(l.substr(0, kTokenMax));
   } while (!AtContentEnd(ctx));
-  ctx.engine.pairs.count = static_cast<int>(words.size());
+  ctx.engine.pairs->count = static_cast<int>(words.size());
 }
 
 int16_t ReadNumberLine(Context& ctx) {

@@ -8,6 +8,7 @@
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/MessageField.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "shared/text/BlockRows.h"
@@ -33,7 +34,7 @@ int LastRowFrom(std::string_view title, const WordRows& rows, TextPlace from) {
 
 bool IsChosenToken(const Context& ctx, std::string_view token, int block, int minLength) {
   if (static_cast<int>(token.size()) < minLength) return false;
-  return minLength >= 1 || IsInWordList(ctx.engine.candidates.All(), token, block);
+  return minLength >= 1 || IsInWordList(ctx.engine.candidates->All(), token, block);
 }
 
 void ReadChoiceLists(Context& ctx, int minLength) {
@@ -103,13 +104,13 @@ bool TypeWordsUntilFound(Context& ctx, int block, const WordTyping& how,
     FieldSpec field = MessageField(ctx, "MOTS DU TEXTE : ");
     field.helpKind = how.help;
     field.blockNumber = block;
-    TakeAnswer(ctx, field, typed, HelpCounter(ctx));
-    if (ctx.answer.escaped) return false;
+    const AnswerResult a = TakeAnswer(ctx, field, typed, HelpCounter(ctx));
+    if (a.escaped) return false;
     bool found = false;
     typed =
         RevealFoundWords(t, block, SplitWords(typed), t.work, how.revealLetters, how.recordCodes,
                          how.codeAlphabet, how.codeTable ? *how.codeTable : noTable, found);
-    if (!found && !ctx.answer.helpUsed) ErrorTone(ctx);
+    if (!found && !a.helpUsed) ErrorTone(ctx);
   }
   return true;
 }

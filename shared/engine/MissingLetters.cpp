@@ -47,8 +47,12 @@ RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& 
       HoldCursor(ctx, true);
       ShowMessage(ctx, Cp("Compléter les lettres manquantes               [ENTREE] pour terminer"));
       EnterWorkArea(ctx);
-      TakeLetterFields(ctx, b, holes.Count(), holes.expected, holes.places, mode, HelpCounter(ctx));
-      if (ctx.answer.escaped) return RoutineResult::Abandoned;
+      const LetterFieldSet fields{.blockNumber = b,
+                                  .fieldCount = holes.Count(),
+                                  .expected = holes.expected,
+                                  .places = holes.places,
+                                  .mode = mode};
+      if (!TakeLetterFields(ctx, fields, HelpCounter(ctx))) return RoutineResult::Abandoned;
     }
     if (b < t.blockCount) {
       // The next block below this one, unless this one reached the bottom.

@@ -13,6 +13,7 @@
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MessageField.h"
+#include "shared/engine/WordPairList.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
 #include "shared/screen/KeyPause.h"
@@ -40,7 +41,7 @@ struct PointTarget {
 // a word that is not changed.
 int PairAt(const Context& ctx, const CodedSentence& s, int& k) {
   const Dictionary& d = ctx.text.table.dictionary;
-  const auto pairs = ctx.engine.pairs.Pairs();
+  const auto pairs = ctx.engine.pairs->Pairs();
   int i = 0;
   if (FindPairWord(pairs, d.Word(s.codes[k]), 1, i)) return i;
   if (k <= s.wordCount - 2 && d.Word(s.codes[k + 1]) == "-") {
@@ -76,7 +77,7 @@ std::string ShowChangedText(Context& ctx, int mode, PointTarget target) {
         std::string_view text = token;
         int role = kRoleNormal;
         if (pair > 0) {
-          const WordPair& p = ctx.engine.pairs.Entry(pair);
+          const WordPair& p = ctx.engine.pairs->Entry(pair);
           text = p.found ? p.first : p.second;
           role = mode != 3 ? mode : p.found ? kRoleBright : kRoleNormal;
         }
@@ -90,7 +91,7 @@ std::string ShowChangedText(Context& ctx, int mode, PointTarget target) {
         SetColourRole(ctx, kRoleNormal);
         const int x = scr.WhereX(), y = scr.WhereY();
         if ((y == target.row && x > target.col) || (x == 1 && y == target.row + 1)) {
-          captured = pair > 0 ? ctx.engine.pairs.Entry(pair).second : token;
+          captured = pair > 0 ? ctx.engine.pairs->Entry(pair).second : token;
           target.row = kNoTarget;
         }
       }
@@ -118,7 +119,7 @@ bool PairShown(const Context& ctx, int pair) {
 // Keeps the pairs that the student can find: a first word that stands in the
 // text and a second text to show in its place.
 void DropUnshownPairs(Context& ctx) {
-  WordPairList& list = ctx.engine.pairs;
+  WordPairList& list = *ctx.engine.pairs;
   for (int i = list.count; i >= 1; --i) {
     if (!list.Entry(i).second.empty() && PairShown(ctx, i)) continue;
     for (int j = i; j < list.count; ++j) list.Entry(j) = list.Entry(j + 1);
@@ -128,7 +129,7 @@ void DropUnshownPairs(Context& ctx) {
 }
 
 void MarkAllFound(Context& ctx, bool found) {
-  WordPairList& list = ctx.engine.pairs;
+  WordPairList& list = *ctx.engine.pairs;
   for (int i = 1; i <= list.count; ++i) list.Entry(i).found = found;
 }
 
@@ -137,7 +138,7 @@ void MarkAllFound(Context& ctx, bool found) {
 // two pairs showing the same text can both be named. A word of a pair
 // already found counts nothing, silently; any other word sounds the tone.
 int NameWord(Context& ctx, std::string_view word) {
-  WordPairList& list = ctx.engine.pairs;
+  WordPairList& list = *ctx.engine.pairs;
   bool named = false;
   for (int i = 1; i <= list.count; ++i) {
     WordPair& p = list.Entry(i);
@@ -155,7 +156,7 @@ int NameWord(Context& ctx, std::string_view word) {
 // True when some pair shows the text as its second text.
 bool IsSecondText(const Context& ctx, std::string_view text) {
   int i = 0;
-  return FindPairWord(ctx.engine.pairs.Pairs(), text, 2, i);
+  return FindPairWord(ctx.engine.pairs->Pairs(), text, 2, i);
 }
 
 // The pairs a typed line names, word by word (a hyphenated word is one); a
@@ -185,7 +186,7 @@ void WaitForEnter(Context& ctx) {
 RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
   ReadWordPairs(ctx);
   DropUnshownPairs(ctx);
-  const int p = ctx.engine.pairs.count;
+  const int p = ctx.engine.pairs->count;
   counts.itemCount = static_cast<int16_t>(p + 1);
   counts.timeAllowance = static_cast<int16_t>(50 * p);
   if (p == 0) return ExerciseImpossible(ctx);  // no changed word to spot
@@ -194,13 +195,16 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
 
   ShowMessage(ctx, "NOMBRE DE MOTS CHANGES : ");
   const int numberCol = ctx.Scr().WhereX(), numberRow = ctx.Scr().WhereY();
+  AnswerResult counted;
   for (int number = 0;;) {
-    TakeNumber(ctx, number, numberCol, numberRow, kRoleInverse, p, HelpCounter(ctx));
-    if (ctx.answer.escaped) return RoutineResult::Abandoned;
+    counted = TakeNumber(ctx, number,
+                         {.col = numberCol, .row = numberRow, .role = kRoleInverse, .expected = p},
+                         HelpCounter(ctx));
+    if (counted.escaped) return RoutineResult::Abandoned;
     if (number == p) break;
     ErrorTone(ctx);
   }
-  if (ctx.answer.helpUsed) WaitForEnter(ctx);
+  if (counted.helpUsed) WaitForEnter(ctx);
 
   for (int n = 1; n <= p;) {
     ShowChangedText(ctx, 3, {});
@@ -208,13 +212,14 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
                                         : p == 1        ? "TAPER LE MOT DU TEXTE CHANGE : "
                                                         : "TAPER UN MOT DU TEXTE CHANGE : ");
     field.helpKind = HelpKind::kPairs;
+    field.pairs = ctx.engine.pairs->Pairs();
     std::string answer;
-    TakeAnswer(ctx, field, answer, HelpCounter(ctx));
-    if (ctx.answer.escaped) return RoutineResult::Abandoned;
-    const bool clicked = MouseInUse(ctx) && ctx.answer.clickButtons > 0;
+    const AnswerResult a = TakeAnswer(ctx, field, answer, HelpCounter(ctx));
+    if (a.escaped) return RoutineResult::Abandoned;
+    const bool clicked = MouseInUse(ctx) && a.clickButtons > 0;
     if (clicked) {
       // The field stands in the full screen: the click's cell in the work window.
-      const PointTarget target{ctx.answer.lastClickCol - 1, ctx.answer.lastClickRow - 2};
+      const PointTarget target{a.lastClickCol - 1, a.lastClickRow - 2};
       answer = ShowChangedText(ctx, 3, target);
     }
     n += NameWords(ctx, std::move(answer), clicked);
@@ -224,8 +229,8 @@ RoutineResult RunChangedWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
   ShowMessage(ctx, std::string(62, ' ') + "[ECHAP]");
   MarkAllFound(ctx, true);
   for (bool key = false; !key;) {
-    ShowChangedText(ctx, ctx.engine.pairs.Entry(1).found ? 3 : 2, {});
-    MarkAllFound(ctx, !ctx.engine.pairs.Entry(1).found);
+    ShowChangedText(ctx, ctx.engine.pairs->Entry(1).found ? 3 : 2, {});
+    MarkAllFound(ctx, !ctx.engine.pairs->Entry(1).found);
     key = PauseForKey(ctx, kBlinkSteps * kBlinkStepMs);
   }
   MarkAllFound(ctx, true);

@@ -69,21 +69,20 @@ class LetterDecoding {
       const char before = slots_.content[k];
       std::string answer(1, before);
       EnterWorkArea(ctx_);
-      TakeAnswer(ctx_,
-                 {.col = SlotCol(k),
-                  .row = kSlotRow,
-                  .maxLength = 1,
-                  .fill = kEmpty,
-                  .mode = FieldMode::kLetters,
-                  .fieldRole = kRoleInverse,
-                  .exitRole = kRoleHighlight,
-                  .fixed = true,
-                  .helpKind = HelpKind::kLetterAndEnd,
-                  .blockNumber = block_,
-                  .block = &t.blocks[block_],
-                  .expected = std::string(1, solution_[k])},
-                 answer, HelpCounter(ctx_));
-      const AnswerState& a = ctx_.answer;
+      const AnswerResult a = TakeAnswer(ctx_,
+                                        {.col = SlotCol(k),
+                                         .row = kSlotRow,
+                                         .maxLength = 1,
+                                         .fill = kEmpty,
+                                         .mode = FieldMode::kLetters,
+                                         .fieldRole = kRoleInverse,
+                                         .exitRole = kRoleHighlight,
+                                         .fixed = true,
+                                         .helpKind = HelpKind::kLetterAndEnd,
+                                         .blockNumber = block_,
+                                         .block = &t.blocks[block_],
+                                         .expected = std::string(1, solution_[k])},
+                                        answer, HelpCounter(ctx_));
       if (a.escaped) return false;
       slots_.content[k] = answer.empty() ? kEmpty : answer[0];
       int chosen = 0;  // a slot chosen by a click

@@ -5,9 +5,9 @@
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/engine/AnswerUntilRight.h"
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/EngineState.h"
-#include "shared/engine/ErrorTone.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/engine/MatchReply.h"
 #include "shared/engine/ReplyGroup.h"
@@ -94,29 +94,29 @@ void PassRemainingGroups(Context& ctx, int partEnd) {
 
 // One group's reply taken until right; false when the student escaped.
 bool TakeReply(Context& ctx, ReplyGroup& g, int col, int row, int maxLength, HelpKind help) {
-  std::string typed;
-  for (;;) {
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = maxLength,
-                .fieldRole = kRoleInverse,
-                .exitRole = kRoleNormal,
-                .helpKind = help,
-                .block = &g.model},
-               typed, HelpCounter(ctx));
+  const auto check = [&](std::string& typed) {
     if (help == HelpKind::kPartReview && ReviewAsked(typed)) {
       ShowMessage(ctx, Cp("[ESC] pour revenir à l'exercice"));
       EnterWorkArea(ctx);
       ReviewTextScreen(ctx);
-      ctx.answer.helpUsed = true;  // no tone for it, and it costs nothing
       ShowMessage(ctx, "[F2] pour revoir le texte");
       EnterWorkArea(ctx);
+      return Verdict::kAgain;  // no tone for it, and it costs nothing
     }
-    if (ctx.answer.escaped) return false;
-    if (typed.find(kCursorMark) == std::string::npos && MatchReply(ctx, g, typed)) break;
-    if (!ctx.answer.helpUsed) ErrorTone(ctx);
-  }
+    const bool right = typed.find(kCursorMark) == std::string::npos && MatchReply(ctx, g, typed);
+    return right ? Verdict::kRight : Verdict::kWrong;
+  };
+  std::string typed;
+  if (!AnswerUntilRight(ctx,
+                        {.col = col,
+                         .row = row,
+                         .maxLength = maxLength,
+                         .fieldRole = kRoleInverse,
+                         .exitRole = kRoleNormal,
+                         .helpKind = help,
+                         .block = &g.model},
+                        typed, {.check = check}))
+    return false;
   SetColourRole(ctx, kRoleBright);
   ShowRows(ctx, ctx.text.table.work2, row, col, kSpeedInstant);
   SetColourRole(ctx, kRoleNormal);

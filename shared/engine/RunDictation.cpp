@@ -67,18 +67,18 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
   std::string answer;
   for (bool correct = false; !correct;) {
     const PartPlace at = WriteTitle(ctx, title, kFieldTitleRow, lineEnds);
-    TakeAnswer(ctx,
-               {.col = at.col,
-                .row = at.row,
-                .maxLength = kMaxAnswer,
-                .fieldRole = kRoleNormal,
-                .exitRole = kRoleNormal,
-                .helpKind = HelpKind::kCover,
-                .coverLead = lead,
-                .block = &part,
-                .expected = model},
-               answer, HelpCounter(ctx));
-    if (ctx.answer.escaped) return false;
+    const AnswerResult typed = TakeAnswer(ctx,
+                                          {.col = at.col,
+                                           .row = at.row,
+                                           .maxLength = kMaxAnswer,
+                                           .fieldRole = kRoleNormal,
+                                           .exitRole = kRoleNormal,
+                                           .helpKind = HelpKind::kCover,
+                                           .coverLead = lead,
+                                           .block = &part,
+                                           .expected = model},
+                                          answer, HelpCounter(ctx));
+    if (typed.escaped) return false;
     // F1 only ends the field: the answer is checked as it stands.
     correct = CheckTypedText(answer, part, d);
     // The whole model again, the cover's cells with it.

@@ -5,8 +5,7 @@
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
-#include "shared/engine/EngineState.h"
-#include "shared/engine/ErrorTone.h"
+#include "shared/engine/AnswerUntilRight.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/platform/KeyCodes.h"
 #include "shared/screen/Clock.h"
@@ -89,25 +88,21 @@ bool RunPart(Context& ctx, ExerciseCounts& counts, int b, std::string glued) {
   TypeOut(ctx, glued);
   const int len = static_cast<int>(glued.size());
   counts.Add(len / 6, len);
-  for (bool right = glued.empty(); !right;) {
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = kPartLimit,
-                .mode = FieldMode::kBlanks,
-                .fieldRole = kRoleNormal,
-                .exitRole = kRoleNormal,
-                .helpKind = HelpKind::kPartRun,
-                .blockNumber = b,
-                .block = &part},
-               glued, HelpCounter(ctx));
-    if (ctx.answer.escaped) return false;
-    right = CheckAnswer(ctx, glued, part, col);
-    if (!right && !ctx.answer.helpUsed) {
-      ++HelpCounter(ctx);
-      ErrorTone(ctx);
-    }
-  }
+  const auto check = [&](std::string& typed) {
+    return CheckAnswer(ctx, typed, part, col) ? Verdict::kRight : Verdict::kWrong;
+  };
+  if (!glued.empty() && !AnswerUntilRight(ctx,
+                                          {.col = col,
+                                           .row = row,
+                                           .maxLength = kPartLimit,
+                                           .mode = FieldMode::kBlanks,
+                                           .fieldRole = kRoleNormal,
+                                           .exitRole = kRoleNormal,
+                                           .helpKind = HelpKind::kPartRun,
+                                           .blockNumber = b,
+                                           .block = &part},
+                                          glued, {.check = check, .chargeWrong = true}))
+    return false;
   ShowBlock(ctx, part, drawRow, drawCol, kSpeedInstant);
   return true;
 }

@@ -61,18 +61,19 @@ RoutineResult RunNewWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
     const int len = static_cast<int>(word.size());
     for (int right = 0; right < kTypings;) {
       std::string answer(len, '*');
-      TakeAnswer(ctx,
-                 {.col = col,
-                  .row = r + 1,
-                  .maxLength = len,
-                  .fill = '*',
-                  .fieldRole = kRoleInverse,
-                  .exitRole = kRoleHighlight,
-                  .fixed = true,
-                  .blankInFixed = true,  // "pomme de terre" is typed whole
-                  .helpKind = HelpKind::kNone},
-                 answer, HelpCounter(ctx));
-      if (ctx.answer.escaped) return RoutineResult::Abandoned;
+      const AnswerResult typed =
+          TakeAnswer(ctx,
+                     {.col = col,
+                      .row = r + 1,
+                      .maxLength = len,
+                      .fill = '*',
+                      .fieldRole = kRoleInverse,
+                      .exitRole = kRoleHighlight,
+                      .fixed = true,
+                      .blankInFixed = true,  // "pomme de terre" is typed whole
+                      .helpKind = HelpKind::kNone},
+                     answer, HelpCounter(ctx));
+      if (typed.escaped) return RoutineResult::Abandoned;
       if (answer == word)
         ++right;
       else

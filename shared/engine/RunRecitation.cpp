@@ -5,8 +5,7 @@
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
-#include "shared/engine/EngineState.h"
-#include "shared/engine/ErrorTone.h"
+#include "shared/engine/AnswerUntilRight.h"
 #include "shared/engine/KindRoutines.h"
 #include "shared/screen/KeyPause.h"
 #include "shared/screen/Windows.h"
@@ -49,20 +48,20 @@ bool RunPart(Context& ctx, int len) {
   const int lineEnds = LeadingLineEnds(part, ctx.text.table.dictionary);
   const int col = lineEnds > 0 ? 1 : x, row = y + lineEnds;
   std::string answer;
-  for (bool right = false; !right;) {
-    TakeAnswer(ctx,
-               {.col = col,
-                .row = row,
-                .maxLength = kMaxAnswer,
-                .fieldRole = kRoleNormal,
-                .exitRole = kRoleNormal,
-                .helpKind = HelpKind::kPart,
-                .block = &part},
-               answer, HelpCounter(ctx));
-    if (ctx.answer.escaped) return false;
-    right = CheckTypedText(answer, part, ctx.text.table.dictionary);
-    if (!right && !ctx.answer.helpUsed) ErrorTone(ctx);
-  }
+  const auto check = [&](std::string& typed) {
+    return CheckTypedText(typed, part, ctx.text.table.dictionary) ? Verdict::kRight
+                                                                  : Verdict::kWrong;
+  };
+  if (!AnswerUntilRight(ctx,
+                        {.col = col,
+                         .row = row,
+                         .maxLength = kMaxAnswer,
+                         .fieldRole = kRoleNormal,
+                         .exitRole = kRoleNormal,
+                         .helpKind = HelpKind::kPart,
+                         .block = &part},
+                        answer, {.check = check}))
+    return false;
   ShowBlock(ctx, part, y, x, kSpeedInstant);
   return true;
 }

@@ -240,12 +240,13 @@ class UnitBoard {
   std::vector<Place> markers_, ends_;
 };
 
+// How a choice of a position ended.
+enum class Pick { kChosen, kConfirmed, kEscaped, kHelp };
+
 // Lets the student choose a position: from the current one with the arrows
-// and [ESPACE], or by a click. Ends with a position, or with Escape, Enter
-// or F1 noted in the answer flags.
-int PickUnit(Context& ctx, UnitBoard& board, int& pos, int selected, bool insertion) {
-  AnswerState& a = ctx.answer;
-  a.escaped = a.confirmed = a.helpUsed = false;
+// and [ESPACE], or by a click. Ends with a position (in pos), or with
+// Escape, Enter or F1.
+Pick PickUnit(Context& ctx, UnitBoard& board, int& pos, int selected, bool insertion) {
   const bool mouse = MouseInUse(ctx);
   const int n = board.Count();
   for (;;) {
@@ -268,19 +269,16 @@ int PickUnit(Context& ctx, UnitBoard& board, int& pos, int selected, bool insert
     } else if (e.key == ' ') {
       chosen = true;
     } else if (e.key == key::kEnter) {
-      a.confirmed = true;
-      return pos;
+      return Pick::kConfirmed;
     } else if (e.key == key::kEsc) {
-      a.escaped = true;
-      return pos;
+      return Pick::kEscaped;
     } else if (e.key == key::kF1) {
-      a.helpUsed = true;
-      return pos;
+      return Pick::kHelp;
     }
     if (chosen) {
       if (pos <= n) board.WriteMarker(pos, kRoleHighlight);
       SetColourRole(ctx, kRoleNormal);
-      return pos;
+      return Pick::kChosen;
     }
   }
 }
@@ -310,35 +308,34 @@ RoutineResult RunShuffledUnits(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const uint16_t helpAtStart = help;
   bool movedAlone = false;
   int pos = 1;
-  const AnswerState& a = ctx.answer;
   for (;;) {
     if (!board.Draw()) return ExerciseImpossible(ctx);
     ShowMessage(ctx, Cp(say.pick));
     int selected = 0;
-    PickUnit(ctx, board, pos, 0, false);
-    if (a.escaped) return RoutineResult::Abandoned;
-    if (a.helpUsed) {
+    Pick pick = PickUnit(ctx, board, pos, 0, false);
+    if (pick == Pick::kEscaped) return RoutineResult::Abandoned;
+    if (pick == Pick::kHelp) {
       const int wrong = board.FirstMisplaced();
       if (wrong == 0) continue;  // nothing to move: nothing to give
       selected = board.PositionOf(wrong);
       board.WriteMarker(selected, kRoleHighlight);
       ++help;
-    } else if (!a.confirmed) {
+    } else if (pick == Pick::kChosen) {
       selected = pos;
       movedAlone = true;
     }
-    if (!a.confirmed) {
+    if (pick != Pick::kConfirmed) {
       ShowMessage(ctx, Cp(say.insert));
       int to = selected <= n ? selected : 1;
-      PickUnit(ctx, board, to, selected, true);
-      if (a.escaped) return RoutineResult::Abandoned;
-      if (a.helpUsed) {
+      pick = PickUnit(ctx, board, to, selected, true);
+      if (pick == Pick::kEscaped) return RoutineResult::Abandoned;
+      if (pick == Pick::kHelp) {
         to = board.UnitAt(selected);
         ++help;
-      } else if (!a.confirmed) {
+      } else if (pick == Pick::kChosen) {
         movedAlone = true;
       }
-      if (!a.confirmed) {
+      if (pick != Pick::kConfirmed) {
         board.Move(selected, to);
         pos = to <= n ? to : n;
         continue;

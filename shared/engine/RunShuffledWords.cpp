@@ -124,8 +124,7 @@ RoutineResult RunShuffledWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
         field.blockNumber = b;
         field.block = &part;
         field.expected = text.Expected();
-        TakeAnswer(ctx, field, answer, HelpCounter(ctx));
-        const AnswerState& a = ctx.answer;
+        const AnswerResult a = TakeAnswer(ctx, field, answer, HelpCounter(ctx));
         if (a.escaped) return RoutineResult::Abandoned;
         if (MouseInUse(ctx) && a.clickButtons > 0) {
           const std::string w = ClickedShuffledWord(shuffled, a.lastClickCol, a.lastClickRow - 2);

@@ -34,7 +34,6 @@ char PrepareRoutine(StudentContext& ctx, int exercise) {
   ClearBottomArea(ctx);
   ClearWorkArea(ctx);
   ctx.text.animationOn = true;
-  ctx.answer.escaped = false;
   return letter;
 }
 
@@ -44,7 +43,6 @@ RoutineRun RunRoutine(ScriptedPlatform& p, const std::vector<std::string>& lesso
   RunScene<StudentContext>(p, lesson, [&](StudentContext& ctx) {
     const char letter = PrepareRoutine(ctx, exercise);
     run.result = RunExerciseRoutine(ctx, letter, run.counts, place);
-    run.escaped = ctx.answer.escaped;
     if (exercise >= 1 && exercise <= ctx.lesson.exercises.count)
       run.help = ctx.lesson.exercises.Entry(exercise).help;
     run.returned = true;

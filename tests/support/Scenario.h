@@ -65,8 +65,7 @@ struct RoutineRun {
   bool returned = false;  // false: it ended the program or waited past the script
   RoutineResult result = RoutineResult::Abandoned;
   ExerciseCounts counts;
-  bool escaped = false;  // the answer fields' Escape flag afterwards
-  uint16_t help = 0;     // the exercise entry's help counter afterwards
+  uint16_t help = 0;  // the exercise entry's help counter afterwards
 };
 
 // Gets exercise n ready as the student's runner does: the word table built

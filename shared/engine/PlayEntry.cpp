@@ -1,0 +1,54 @@
+#include "shared/engine/PlayEntry.h"
+
+#include <string>
+
+#include "shared/Context.h"
+#include "shared/engine/ExerciseKinds.h"
+#include "shared/lesson/Directive.h"
+#include "shared/engine/ExerciseCatalogue.h"
+#include "shared/screen/Menu.h"
+
+namespace ombi {
+namespace {
+
+EntryEnd EndOf(RoutineResult r) {
+  switch (r) {
+    case RoutineResult::Completed:
+      return EntryEnd::kCompleted;
+    case RoutineResult::Abandoned:
+      return EntryEnd::kEscaped;
+    case RoutineResult::Impossible:
+      break;
+  }
+  return EntryEnd::kImpossible;
+}
+
+}  // namespace
+
+EntryOutcome PlayEntry(Context& ctx, char letter, RunPlace place, RoutineFinder findRoutine,
+                       ExerciseCounts& counts) {
+  const int nextEntryLine =
+      ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, ctx.engine.currentExercise + 1);
+  EntryOutcome out;
+  for (;;) {
+    out.last = letter;
+    ctx.text.animationOn = true;
+    const ExerciseKind* kind = FindKind(letter);
+    const ExerciseRoutine routine = kind ? findRoutine(letter) : nullptr;
+    if (!routine) {
+      out.end = kind ? EntryEnd::kNoRoutine : EntryEnd::kUnknownKind;
+      return out;
+    }
+    out.end = EndOf(routine(ctx, counts, place));
+    std::string buffer;
+    out.next = ReadDirective(ctx, buffer);
+    // The cursor stands after the directive: past the next entry's first
+    // line only when it read that entry's directive or one beyond.
+    out.nextInEntry = out.next != 'Z' && ctx.lesson.lineCursor <= nextEntryLine;
+    if (!kind->freeRun || out.end != EntryEnd::kCompleted || !out.nextInEntry) return out;
+    WaitAndClear(ctx);
+    letter = out.next;
+  }
+}
+
+}  // namespace ombi

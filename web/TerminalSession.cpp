@@ -28,7 +28,8 @@ constexpr auto kCloseWait = std::chrono::seconds(10);
 }  // namespace
 
 TerminalSession::TerminalSession(WebContext& ctx, beast::tcp_stream&& stream,
-                                 const ProgramRoute& route, std::string peer)
+                                 const ProgramRoute& route, std::string peer,
+                                 std::unique_ptr<AddressHold> hold)
     : ctx_(ctx),
       ws_(std::move(stream)),
       pty_(ctx.ioc),
@@ -36,6 +37,7 @@ TerminalSession::TerminalSession(WebContext& ctx, beast::tcp_stream&& stream,
       peer_(std::move(peer)),
       started_(Clock::now()),
       budget_(ctx.opt.inputBytesPerSecond, Clock::now()),
+      hold_(std::move(hold)),
       idle_(ctx.ioc),
       inputWait_(ctx.ioc),
       killTimer_(ctx.ioc),
@@ -73,6 +75,17 @@ void TerminalSession::Accepted(const error_code& ec) {
     ClosePage(websocket::close_code::try_again_later, "full");
     return;
   }
+  const AddressLimits::Start start = ctx_.addresses->StartSession(peer_, Clock::now());
+  if (start != AddressLimits::Start::Allowed) {
+    ctx_.Log(peer_, "GET", route_.path, 101,
+             start == AddressLimits::Start::TooMany
+                 ? "busy: this address runs its limit of programs, no program started"
+                 : "busy: this address starts programs too fast, no program started");
+    Send(true, "busy");
+    ClosePage(websocket::close_code::try_again_later, "busy");
+    return;
+  }
+  hold_ = std::make_unique<AddressHold>(ctx_.addresses, peer_, AddressHold::Kind::Session);
   StartProgram();
 }
 
@@ -87,6 +100,7 @@ void TerminalSession::StartProgram() {
   std::string error;
   if (!StartOnPty(launch, child, error)) {
     ctx_.Log(peer_, "GET", route_.path, 101, error);
+    hold_.reset();
     Send(true, "error");
     ClosePage(websocket::close_code::internal_error, "error");
     return;
@@ -282,6 +296,7 @@ void TerminalSession::ProgramEnded(int status) {
   exitStatus_ = status;
   killTimer_.cancel();
   counted_.reset();
+  hold_.reset();
   const auto secs =
       std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started_).count();
   ctx_.Log(peer_, "-", route_.path, 0,

@@ -4,7 +4,8 @@
 // the program reads; the program's output goes back as binary messages. The
 // server's own word to the page is a text message: "exit CODE" when the
 // program has ended, "idle" when the session is ended for want of input,
-// "full" when no more programs may run, "shutdown" when the server stops.
+// "full" when no more programs may run, "busy" when the page's address runs
+// or starts too many, "shutdown" when the server stops.
 // When the page goes, the program's terminal is closed: it gets a hang-up,
 // as on a terminal window that is closed.
 #include <sys/types.h>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "web/AddressLimits.h"
 #include "web/InputBudget.h"
 #include "web/Routes.h"
 #include "web/WebContext.h"
@@ -33,8 +35,10 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
  public:
   using Request = boost::beast::http::request<boost::beast::http::string_body>;
 
+  // hold: the page's connection, counted for its address until its program
+  // runs (then the program is).
   TerminalSession(WebContext& ctx, boost::beast::tcp_stream&& stream, const ProgramRoute& route,
-                  std::string peer);
+                  std::string peer, std::unique_ptr<AddressHold> hold);
 
   // Answers the upgrade request, then starts the program.
   void Start(Request req);
@@ -72,6 +76,7 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   Clock::time_point started_;
   InputBudget budget_;
   std::optional<Counted> counted_;  // in ctx_.sessions while the program runs
+  std::unique_ptr<AddressHold> hold_;
 
   boost::beast::flat_buffer in_;
   std::array<char, 16384> out_{};

@@ -49,13 +49,19 @@ TEST_F(WebAttack, OnlyTheServersOwnOriginOrNoneOpensAProgram) {
       }
     }
   }
-  // The password and the logout likewise.
-  for (const std::string target : {"/teacher/login", "/teacher/logout"}) {
+  // The password, the logout and any other request that is not a read
+  // likewise (the page asks so why its socket was refused).
+  struct Post {
+    std::string target, body;
+    int accepted;
+  };
+  for (const Post& p : {Post{"/teacher/login", kPassword, 204}, Post{"/teacher/logout", "", 204},
+                        Post{"/ws", "", 426}}) {
     for (const Case& c : cases) {
-      const std::string body = target == "/teacher/login" ? kPassword : "";
-      const HttpReply r = RequestAs(Caller{.origin = c.origin}, port(), "POST", target, body);
-      EXPECT_EQ(r.status, c.accepted ? 204 : 403) << target << " from " << c.origin;
-      EXPECT_EQ(r.headers.count("set-cookie"), c.accepted ? 1u : 0u) << target;
+      const HttpReply r = RequestAs(Caller{.origin = c.origin}, port(), "POST", p.target, p.body);
+      EXPECT_EQ(r.status, c.accepted ? p.accepted : 403) << p.target << " from " << c.origin;
+      EXPECT_EQ(r.headers.count("set-cookie"), c.accepted && p.accepted == 204 ? 1u : 0u)
+          << p.target;
     }
   }
   EXPECT_EQ(Count(log(), "foreign origin"), 9u) << log();

@@ -201,6 +201,10 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
   const http::verb m = req.method();
   const bool read = m == http::verb::get || m == http::verb::head;
   const bool teacherOff = ctx_.password.empty();
+  // Whatever a request may change (the logins, the logout) only the page's
+  // own origin may ask; a page that wonders why its socket was refused asks
+  // the same way.
+  if (!read && !OriginOk(req)) return Plain(req, http::status::forbidden, "Origin refused");
   switch (route.kind) {
     case Route::Kind::Asset: {
       if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
@@ -238,12 +242,10 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
       return Response(http::status::no_content, req.version());
     case Route::Kind::Login:
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
-      if (!OriginOk(req)) return Plain(req, http::status::forbidden, "Origin refused");
       if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
       return Login(req, summarised);
     case Route::Kind::Logout: {
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
-      if (!OriginOk(req)) return Plain(req, http::status::forbidden, "Origin refused");
       if (const auto it = req.find(http::field::cookie); it != req.end())
         ctx_.teachers.Close(CookieValue(it->value(), kTeacherCookie));
       Response res(http::status::no_content, req.version());

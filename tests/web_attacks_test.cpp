@@ -109,7 +109,6 @@ class HalfSent {
   }
   HalfSent(const HalfSent&) = delete;
   HalfSent& operator=(const HalfSent&) = delete;
-  int fd() const { return fd_; }
 
  private:
   int fd_;

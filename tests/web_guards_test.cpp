@@ -35,8 +35,8 @@ TEST(WebOrigin, OwnAllowedOrNone) {
       {"http://127.0.0.1:8080/", "127.0.0.1:8080", false},
   };
   for (const Case& c : cases) {
-    const std::string_view o = c.origin ? c.origin : "";
-    EXPECT_EQ(OriginAllowed(c.origin ? &o : nullptr, c.host, allowed), c.ok)
+    const auto o = c.origin ? std::optional<std::string_view>(c.origin) : std::nullopt;
+    EXPECT_EQ(OriginAllowed(o, c.host, allowed), c.ok)
         << (c.origin ? c.origin : "(none)") << " on " << c.host;
   }
 }

@@ -162,12 +162,10 @@ bool HttpSession::TeacherAllowed(const Request& req) {
 bool HttpSession::OriginOk(const Request& req) const {
   if (req.count(http::field::origin) > 1) return false;
   const auto it = req.find(http::field::origin);
-  std::string_view value;
-  if (it != req.end()) value = it->value();
   const auto host = req.find(http::field::host);
-  return OriginAllowed(it != req.end() ? &value : nullptr,
-                       host != req.end() ? host->value() : std::string_view(),
-                       ctx_.opt.allowedOrigins);
+  return OriginAllowed(
+      it != req.end() ? std::optional<std::string_view>(it->value()) : std::nullopt,
+      host != req.end() ? host->value() : std::string_view(), ctx_.opt.allowedOrigins);
 }
 
 HttpSession::Response HttpSession::Login(const Request& req, bool& summarised) {

@@ -15,7 +15,7 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-bool OriginAllowed(const std::string_view* origin, std::string_view host,
+bool OriginAllowed(std::optional<std::string_view> origin, std::string_view host,
                    const std::vector<std::string>& allowed) {
   if (!origin) return true;
   const std::string o = Lower(*origin);

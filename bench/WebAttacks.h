@@ -3,8 +3,6 @@
 // second it checks from one address and from eight, and how a second
 // address fares (page loads, ombi starts) while one address keeps 250 slow
 // half-sent requests open. All on loopback, each loop bounded in time.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,29 +26,11 @@
 
 #include "tests/support/ServerProcess.h"
 #include "tests/support/VtScreen.h"
+#include "tests/support/WebLoopback.h"
 
 namespace ombi::bench {
 
 using AttackClock = std::chrono::steady_clock;
-
-// A connection to 127.0.0.1:port from the loopback address from; -1 if none.
-inline int ConnectFrom(int port, const std::string& from) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  sockaddr_in self{};
-  self.sin_family = AF_INET;
-  inet_pton(AF_INET, from.c_str(), &self.sin_addr);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0 ||
-      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 // Reads one response on a kept connection; its status, 0 if none in ms.
 inline int ReadStatus(int fd, std::string& pending, int ms) {
@@ -90,7 +70,7 @@ inline Guesses Guess(int port, const std::string& from, AttackClock::time_point 
   std::string pending;
   for (long i = 0; i < 5'000'000 && AttackClock::now() < end; ++i) {
     if (fd < 0) {
-      fd = ConnectFrom(port, from);
+      fd = webtest::OpenConnection(port, from);
       pending.clear();
       if (fd < 0) break;
     }
@@ -141,7 +121,7 @@ inline void PrintGuessRate(const std::string& server, const std::string& room,
 
 // The page from the address from: true for a 200 with the page's script.
 inline bool LoadsThePage(int port, const std::string& from) {
-  const int fd = ConnectFrom(port, from);
+  const int fd = webtest::OpenConnection(port, from);
   if (fd < 0) return false;
   const std::string req = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   std::string got;
@@ -170,10 +150,7 @@ inline bool StartsOmbi(int port, const std::string& from) {
   vt::VtScreen screen;
   bool shown = false;
   auto& sock = beast::get_lowest_layer(ws).socket();
-  beast::error_code ec;
-  sock.open(asio::ip::tcp::v4(), ec);
-  if (!ec) sock.bind({asio::ip::make_address(from), 0}, ec);
-  if (ec) return false;
+  if (!webtest::BindFrom(sock, from)) return false;
   std::function<void()> read = [&] {
     ws.async_read(in, [&](const beast::error_code& e, size_t) {
       if (e) return;
@@ -194,7 +171,8 @@ inline bool StartsOmbi(int port, const std::string& from) {
   const auto end = AttackClock::now() + std::chrono::seconds(10);
   while (!shown && AttackClock::now() < end && !ioc.stopped())
     ioc.run_for(std::chrono::milliseconds(50));
-  sock.close(ec);
+  beast::error_code ignored;
+  sock.close(ignored);
   ioc.run_for(std::chrono::milliseconds(50));
   return shown;
 }
@@ -223,7 +201,7 @@ inline void PrintSlowFlood(const std::string& server, const std::string& room,
           close(fd);
           ++reopened;
         }
-        fd = ConnectFrom(srv.Port(), "127.0.0.1");
+        fd = webtest::OpenConnection(srv.Port(), "127.0.0.1");
         if (fd >= 0) send(fd, half, sizeof half - 1, MSG_NOSIGNAL);
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

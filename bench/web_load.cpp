@@ -55,11 +55,7 @@ struct Pupil : std::enable_shared_from_this<Pupil> {
 
   void Start() {
     auto self = shared_from_this();
-    auto& sock = beast::get_lowest_layer(ws).socket();
-    beast::error_code bound;
-    sock.open(asio::ip::tcp::v4(), bound);
-    if (!bound) sock.bind({asio::ip::make_address(from), 0}, bound);
-    if (bound) return Fail();
+    if (!ombi::webtest::BindFrom(beast::get_lowest_layer(ws).socket(), from)) return Fail();
     const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
                                      static_cast<unsigned short>(port));
     beast::get_lowest_layer(ws).expires_after(std::chrono::seconds(30));

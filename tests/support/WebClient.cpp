@@ -24,24 +24,6 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using Clock = std::chrono::steady_clock;
 
-int OpenConnection(int port, const std::string& from) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  sockaddr_in self{};
-  self.sin_family = AF_INET;
-  inet_pton(AF_INET, from.c_str(), &self.sin_addr);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0 ||
-      connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 std::string RawExchange(int port, const std::string& bytes, int ms, const std::string& from) {
   const int fd = OpenConnection(port, from);
   if (fd < 0) return "";
@@ -193,11 +175,7 @@ bool WsClient::Connect(int port, const std::string& target, const std::string& c
     if (!cookie.empty()) req.set(beast::http::field::cookie, cookie);
     if (!origin.empty()) req.set(beast::http::field::origin, origin);
   }));
-  auto& sock = beast::get_lowest_layer(s.ws).socket();
-  beast::error_code bound;
-  sock.open(asio::ip::tcp::v4(), bound);
-  if (!bound) sock.bind({asio::ip::make_address(s.caller.from, bound), 0}, bound);
-  if (bound) return false;  // never from another address than asked
+  if (!BindFrom(beast::get_lowest_layer(s.ws).socket(), s.caller.from)) return false;
   beast::get_lowest_layer(s.ws).expires_after(std::chrono::seconds(10));
   const std::string host = "127.0.0.1:" + std::to_string(port);
   beast::get_lowest_layer(s.ws).async_connect(

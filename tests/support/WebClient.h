@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/VtScreen.h"
+#include "tests/support/WebLoopback.h"
 
 namespace ombi::webtest {
 
@@ -23,9 +24,6 @@ struct Caller {
   std::string origin = {};         // sent as the Origin header when not empty
   std::string from = "127.0.0.1";  // the client's own address: any of 127.0.0.0/8
 };
-
-// A connection to 127.0.0.1:port from the address from; -1 when refused.
-int OpenConnection(int port, const std::string& from = "127.0.0.1");
 
 // Sends bytes as they are on a new connection to 127.0.0.1:port and gives
 // all that comes back until the server closes or the time is up.

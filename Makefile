@@ -100,7 +100,9 @@ bench: build
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo
-# through ombiweb, the server's CPU and memory.
+# through ombiweb, the server's CPU and memory; then the wrong passwords it
+# checks from one address and from eight, and a second address's page loads
+# while one address floods it with slow requests.
 bench-web: build
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 

@@ -1,7 +1,9 @@
 // ombiweb under a class's load: N pupils' connections (200), each at the
 // student program's name prompt typing K keys a second (5), for S seconds
 // (20). Measures the time from a key's message to the message that shows it
-// on the pupil's screen (p50, p99), and the server's CPU and memory.
+// on the pupil's screen (p50, p99), and the server's CPU and memory. Each
+// pupil comes from an address of its own (127.0.1.1, 127.0.1.2, ...), as in
+// a classroom. Then the measures of WebAttacks.h.
 //   bench_web_load [OMBIWEB] [DEMO_DIR] [N] [S] [K]
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/WebAttacks.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/VtScreen.h"
 
@@ -47,10 +50,12 @@ struct Pending {
 struct Pupil : std::enable_shared_from_this<Pupil> {
   enum class Phase { Connecting, Title, Prompt, Ready, Failed };
 
-  Pupil(asio::io_context& ioc, int port) : ws(ioc), timer(ioc), port(port) {}
+  Pupil(asio::io_context& ioc, int port, std::string from)
+      : ws(ioc), timer(ioc), port(port), from(std::move(from)) {}
 
   void Start() {
     auto self = shared_from_this();
+    if (!ombi::webtest::BindFrom(beast::get_lowest_layer(ws).socket(), from)) return Fail();
     const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
                                      static_cast<unsigned short>(port));
     beast::get_lowest_layer(ws).expires_after(std::chrono::seconds(30));
@@ -144,6 +149,7 @@ struct Pupil : std::enable_shared_from_this<Pupil> {
   websocket::stream<beast::tcp_stream> ws;
   asio::steady_timer timer;
   int port;
+  std::string from;
   beast::flat_buffer in;
   ombi::vt::VtScreen screen;
   Phase phase = Phase::Connecting;
@@ -210,7 +216,10 @@ int main(int argc, char** argv) {
     }
     asio::io_context ioc(1);
     std::vector<std::shared_ptr<Pupil>> pupils;
-    for (int i = 0; i < count; ++i) pupils.push_back(std::make_shared<Pupil>(ioc, srv.Port()));
+    for (int i = 0; i < count; ++i)
+      pupils.push_back(std::make_shared<Pupil>(
+          ioc, srv.Port(),
+          "127.0." + std::to_string(1 + i / 250) + "." + std::to_string(1 + i % 250)));
     // The pupils arrive over a second or two, as a class does.
     asio::steady_timer arrive(ioc);
     size_t next = 0;
@@ -280,6 +289,7 @@ int main(int argc, char** argv) {
     ioc.run_for(std::chrono::milliseconds(200));
     srv.Stop();
   }
+  ombi::bench::PrintAttacks(server, (dir / "classe").string(), dir.string());
   fs::remove_all(dir);
   return code;
 }

@@ -1,6 +1,7 @@
 // The page in a real headless browser (Debian's chromium, driven by
 // puppeteer-core): the title screen, a click on [ENTREE], the name prompt and
-// the session's end; the teacher's password and the results viewer.
+// the session's end; the teacher's password and the results viewer; a page
+// of another origin that tries the teacher's sockets; what a refusal says.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -94,10 +95,36 @@ TEST_F(WebBrowser, TheTeachersPasswordThenTheResultsViewer) {
   Start();
   std::string said;
   EXPECT_EQ(RunScript("teacher_login.js", {kPassword}, said), 0) << said << "\nserver:\n" << log();
-  for (const char* step :
-       {"password asked", "wrong password refused", "programs offered", "viewer started"})
+  for (const char* step : {"password asked", "wrong password refused", "told to wait",
+                           "programs offered", "viewer started"})
     EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
   EXPECT_NE(log().find("GET /teacher/ws/ombitut 101 ombitut"), std::string::npos) << log();
+}
+
+TEST_F(WebBrowser, APageOfAnotherPortCannotUseTheTeachersSession) {
+  NEED_BROWSER();
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("cross_origin.js", {kPassword}, said), 0) << said << "\nserver:\n" << log();
+  for (const char* step :
+       {"teacher logged in", "sockets refused to the other page", "teacher still logged in"})
+    EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
+  const std::string served = log();
+  for (const char* refused :
+       {"GET /teacher/ws/ombiedit 403 foreign origin", "GET /teacher/ws/ombitut 403 foreign origin",
+        "GET /ws 403 foreign origin", "POST /teacher/logout 403"})
+    EXPECT_NE(served.find(refused), std::string::npos) << refused << " in:\n" << served;
+  EXPECT_TRUE(server_->Children().empty());
+  EXPECT_EQ(served.find(" 101 "), std::string::npos) << served;
+}
+
+TEST_F(WebBrowser, ASecondTabOfAnAddressAtItsLimitIsToldSo) {
+  NEED_BROWSER();
+  Start({"--max-sessions-per-address", "1"});
+  std::string said;
+  EXPECT_EQ(RunScript("busy.js", {}, said), 0) << said << "\nserver:\n" << log();
+  for (const char* step : {"first tab runs ombi", "second tab told busy"})
+    EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
 }
 
 }  // namespace

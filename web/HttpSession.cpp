@@ -10,6 +10,7 @@
 
 #include "web/Assets.h"
 #include "web/Cookies.h"
+#include "web/OriginCheck.h"
 #include "web/Routes.h"
 #include "web/TerminalSession.h"
 
@@ -22,7 +23,12 @@ namespace {
 
 constexpr size_t kHeaderLimit = 8192;
 constexpr size_t kBodyLimit = 1024;  // the only body is a password
-constexpr auto kRequestTime = std::chrono::seconds(15);
+// A new connection (or a kept one after its answer) sends its first byte
+// soon, the rest of its header soon after, then its body.
+constexpr auto kFirstByte = std::chrono::seconds(5);
+constexpr auto kHeaderTime = std::chrono::seconds(10);
+constexpr auto kBodyTime = std::chrono::seconds(10);
+constexpr auto kWriteTime = std::chrono::seconds(15);
 
 constexpr char kPagePolicy[] =
     "default-src 'self'; style-src 'self' 'unsafe-inline'; img-src 'self' data:; "
@@ -49,12 +55,13 @@ HttpSession::Response Plain(const HttpSession::Request& req, http::status status
 
 }  // namespace
 
-HttpSession::HttpSession(WebContext& ctx, boost::asio::ip::tcp::socket&& socket)
-    : ctx_(ctx), stream_(std::move(socket)), counted_(ctx.pageConnections) {
-  boost::system::error_code ec;
-  const auto ep = stream_.socket().remote_endpoint(ec);
-  peer_ = ec ? "-" : ep.address().to_string();
-}
+HttpSession::HttpSession(WebContext& ctx, boost::asio::ip::tcp::socket&& socket, std::string peer,
+                         std::unique_ptr<AddressHold> hold)
+    : ctx_(ctx),
+      stream_(std::move(socket)),
+      peer_(std::move(peer)),
+      hold_(std::move(hold)),
+      counted_(ctx.pageConnections) {}
 
 void HttpSession::Start() { Read(); }
 
@@ -62,7 +69,38 @@ void HttpSession::Read() {
   parser_.emplace();
   parser_->header_limit(kHeaderLimit);
   parser_->body_limit(kBodyLimit);
-  stream_.expires_after(kRequestTime);
+  if (buf_.size() > 0) {
+    ReadHeader();  // the next request came with the last one
+    return;
+  }
+  stream_.expires_after(kFirstByte);
+  stream_.async_read_some(buf_.prepare(kHeaderLimit),
+                          [self = shared_from_this()](const error_code& ec, size_t n) {
+                            self->buf_.commit(n);
+                            if (ec)
+                              self->Received(ec);
+                            else
+                              self->ReadHeader();
+                          });
+}
+
+void HttpSession::ReadHeader() {
+  stream_.expires_after(kHeaderTime);
+  http::async_read_header(stream_, buf_, *parser_,
+                          [self = shared_from_this()](const error_code& ec, size_t) {
+                            if (ec)
+                              self->Received(ec);
+                            else
+                              self->ReadBody();
+                          });
+}
+
+void HttpSession::ReadBody() {
+  if (parser_->is_done()) {
+    Received({});
+    return;
+  }
+  stream_.expires_after(kBodyTime);
   http::async_read(
       stream_, buf_, *parser_,
       [self = shared_from_this()](const error_code& ec, size_t) { self->Received(ec); });
@@ -84,25 +122,31 @@ void HttpSession::Received(const error_code& ec) {
   Request& req = parser_->get();
   const Route route = FindRoute(req.target());
   if (beast::websocket::is_upgrade(req)) {
-    int refused = 0;
+    struct Refusal {
+      int status;
+      const char* text;
+      const char* note;
+    };
+    std::optional<Refusal> refused;
     if (route.kind != Route::Kind::Program || req.method() != http::verb::get)
-      refused = 404;
+      refused = Refusal{404, "Not found", "no program started"};
+    else if (!OriginOk(req))
+      refused = Refusal{403, "Origin refused", "foreign origin: no program started"};
     else if (route.program->teacher && !TeacherAllowed(req))
-      refused = 403;
+      refused = Refusal{403, "Teacher password needed", "no program started"};
     if (refused) {
-      ctx_.Log(peer_, req.method_string(), req.target(), refused, "no program started");
-      Write(Plain(req, static_cast<http::status>(refused),
-                  refused == 404 ? "Not found" : "Teacher password needed"),
-            true);
+      ctx_.Log(peer_, req.method_string(), req.target(), refused->status, refused->note);
+      Write(Plain(req, static_cast<http::status>(refused->status), refused->text), true);
       return;
     }
-    auto session =
-        std::make_shared<TerminalSession>(ctx_, std::move(stream_), *route.program, peer_);
+    auto session = std::make_shared<TerminalSession>(ctx_, std::move(stream_), *route.program,
+                                                     peer_, std::move(hold_));
     session->Start(parser_->release());
     return;
   }
-  Response res = Answer(req);
-  ctx_.Log(peer_, req.method_string(), req.target(), res.result_int());
+  bool summarised = false;
+  Response res = Answer(req, summarised);
+  if (!summarised) ctx_.Log(peer_, req.method_string(), req.target(), res.result_int());
   res.keep_alive(req.keep_alive());
   Write(std::move(res), !req.keep_alive());
 }
@@ -115,11 +159,50 @@ bool HttpSession::TeacherAllowed(const Request& req) {
   return !token.empty() && ctx_.teachers.Valid(token, TeacherSessions::Clock::now());
 }
 
-HttpSession::Response HttpSession::Answer(const Request& req) {
+bool HttpSession::OriginOk(const Request& req) const {
+  if (req.count(http::field::origin) > 1) return false;
+  const auto it = req.find(http::field::origin);
+  const auto host = req.find(http::field::host);
+  return OriginAllowed(
+      it != req.end() ? std::optional<std::string_view>(it->value()) : std::nullopt,
+      host != req.end() ? host->value() : std::string_view(), ctx_.opt.allowedOrigins);
+}
+
+HttpSession::Response HttpSession::Login(const Request& req, bool& summarised) {
+  const auto now = LoginThrottle::Clock::now();
+  const auto wait = ctx_.logins.Ask(peer_, now);
+  if (wait > LoginThrottle::Clock::duration::zero()) {
+    summarised = true;
+    const auto secs = std::chrono::ceil<std::chrono::seconds>(wait).count();
+    Response res = Plain(req, http::status::too_many_requests,
+                         "Too many tries: wait " + std::to_string(secs) + " s");
+    res.set(http::field::retry_after, std::to_string(secs));
+    return res;
+  }
+  if (!SameSecret(req.body(), ctx_.password)) {
+    ctx_.logins.Wrong(peer_, now);
+    summarised = true;
+    return Plain(req, http::status::forbidden, "Wrong password");
+  }
+  ctx_.logins.Right(peer_);
+  const std::string token = ctx_.teachers.Open(TeacherSessions::Clock::now());
+  if (token.empty()) return Plain(req, http::status::internal_server_error, "No session");
+  Response res(http::status::no_content, req.version());
+  const int age = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(TeacherSessions::kLifetime).count());
+  res.set(http::field::set_cookie, SessionCookie(token, age));
+  return res;
+}
+
+HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) {
   const Route route = FindRoute(req.target());
   const http::verb m = req.method();
   const bool read = m == http::verb::get || m == http::verb::head;
   const bool teacherOff = ctx_.password.empty();
+  // Whatever a request may change (the logins, the logout) only the page's
+  // own origin may ask; a page that wonders why its socket was refused asks
+  // the same way.
+  if (!read && !OriginOk(req)) return Plain(req, http::status::forbidden, "Origin refused");
   switch (route.kind) {
     case Route::Kind::Asset: {
       if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
@@ -155,19 +238,10 @@ HttpSession::Response HttpSession::Answer(const Request& req) {
       if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
       if (!TeacherAllowed(req)) return Plain(req, http::status::unauthorized, "Password needed");
       return Response(http::status::no_content, req.version());
-    case Route::Kind::Login: {
+    case Route::Kind::Login:
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
       if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
-      if (!SameSecret(req.body(), ctx_.password))
-        return Plain(req, http::status::forbidden, "Wrong password");
-      const std::string token = ctx_.teachers.Open(TeacherSessions::Clock::now());
-      if (token.empty()) return Plain(req, http::status::internal_server_error, "No session");
-      Response res(http::status::no_content, req.version());
-      const int age = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::seconds>(TeacherSessions::kLifetime).count());
-      res.set(http::field::set_cookie, SessionCookie(token, age));
-      return res;
-    }
+      return Login(req, summarised);
     case Route::Kind::Logout: {
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
       if (const auto it = req.find(http::field::cookie); it != req.end())
@@ -193,7 +267,7 @@ void HttpSession::Write(Response res, bool close) {
   if (close) res.keep_alive(false);
   if (res.find(http::field::content_length) == res.end()) res.prepare_payload();
   res_ = std::make_shared<Response>(std::move(res));
-  stream_.expires_after(kRequestTime);
+  stream_.expires_after(kWriteTime);
   http::async_write(
       stream_, *res_, [self = shared_from_this(), close](const error_code& ec, size_t) {
         if (ec || close) {

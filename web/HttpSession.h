@@ -1,7 +1,8 @@
 #pragma once
 // One browser connection before it becomes a terminal: the page, its
 // scripts, the teacher's login, and the WebSocket upgrade that starts a
-// program. Requests are bounded in size and in time.
+// program. Requests are bounded in size and in time: a connection that says
+// nothing, or sends its header slowly, is soon closed.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "web/AddressLimits.h"
 #include "web/WebContext.h"
 
 namespace ombi::web {
@@ -21,16 +23,24 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   using Request = boost::beast::http::request<boost::beast::http::string_body>;
   using Response = boost::beast::http::response<boost::beast::http::string_body>;
 
-  HttpSession(WebContext& ctx, boost::asio::ip::tcp::socket&& socket);
+  // hold: the connection, counted for its address.
+  HttpSession(WebContext& ctx, boost::asio::ip::tcp::socket&& socket, std::string peer,
+              std::unique_ptr<AddressHold> hold);
   void Start();
 
  private:
   using error_code = boost::system::error_code;
 
   void Read();
+  void ReadHeader();
+  void ReadBody();
   void Received(const error_code& ec);
-  Response Answer(const Request& req);
+  // summarised: the request is counted in the log's summary of password
+  // tries instead of a line of its own.
+  Response Answer(const Request& req, bool& summarised);
+  Response Login(const Request& req, bool& summarised);
   bool TeacherAllowed(const Request& req);
+  bool OriginOk(const Request& req) const;
   void Write(Response res, bool close);
 
   WebContext& ctx_;
@@ -39,6 +49,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<Response> res_;
   std::string peer_;
+  std::unique_ptr<AddressHold> hold_;
   Counted counted_;  // in ctx_.pageConnections
 };
 

@@ -1,7 +1,8 @@
 #pragma once
-// How much a connection may type: a bucket of bytes that refills at a fixed
-// rate. A connection that sends faster is not cut off: its next message is
-// read only once the bucket has refilled, so the browser simply waits.
+// A bucket that refills at a fixed rate. How much a connection may type: a
+// connection that sends faster is not cut off, its next message is read only
+// once the bucket has refilled, so the browser simply waits. Also how many
+// programs an address may start, and how many passwords are checked.
 #include <chrono>
 
 namespace ombi::web {
@@ -16,8 +17,12 @@ class InputBudget {
   // Takes n bytes; gives how long to wait before the next read (zero while
   // the bucket is not empty).
   std::chrono::milliseconds Take(long n, Clock::time_point now);
+  // Takes n only when the bucket holds them; false leaves it as it was.
+  bool TryTake(long n, Clock::time_point now);
 
  private:
+  void Refill(Clock::time_point now);
+
   double rate_;  // bytes per second
   double capacity_;
   double level_;

@@ -28,7 +28,8 @@ constexpr auto kCloseWait = std::chrono::seconds(10);
 }  // namespace
 
 TerminalSession::TerminalSession(WebContext& ctx, beast::tcp_stream&& stream,
-                                 const ProgramRoute& route, std::string peer)
+                                 const ProgramRoute& route, std::string peer,
+                                 std::unique_ptr<AddressHold> hold)
     : ctx_(ctx),
       ws_(std::move(stream)),
       pty_(ctx.ioc),
@@ -36,6 +37,7 @@ TerminalSession::TerminalSession(WebContext& ctx, beast::tcp_stream&& stream,
       peer_(std::move(peer)),
       started_(Clock::now()),
       budget_(ctx.opt.inputBytesPerSecond, Clock::now()),
+      hold_(std::move(hold)),
       idle_(ctx.ioc),
       inputWait_(ctx.ioc),
       killTimer_(ctx.ioc),
@@ -57,10 +59,11 @@ void TerminalSession::Start(Request req) {
 
 void TerminalSession::Accepted(const error_code& ec) {
   if (ec) {
+    page_ = Page::Closed;
     ctx_.Log(peer_, "GET", route_.path, 400, "handshake failed");
     return;
   }
-  pageOpen_ = true;
+  page_ = Page::Idle;
   ReadPage();
   if (ctx_.stopping) {
     Send(true, "shutdown");
@@ -73,6 +76,17 @@ void TerminalSession::Accepted(const error_code& ec) {
     ClosePage(websocket::close_code::try_again_later, "full");
     return;
   }
+  const AddressLimits::Start start = ctx_.addresses->StartSession(peer_, Clock::now());
+  if (start != AddressLimits::Start::Allowed) {
+    ctx_.Log(peer_, "GET", route_.path, 101,
+             start == AddressLimits::Start::TooMany
+                 ? "busy: this address runs its limit of programs, no program started"
+                 : "busy: this address starts programs too fast, no program started");
+    Send(true, "busy");
+    ClosePage(websocket::close_code::try_again_later, "busy");
+    return;
+  }
+  hold_ = std::make_unique<AddressHold>(ctx_.addresses, peer_, AddressHold::Kind::Session);
   StartProgram();
 }
 
@@ -87,15 +101,15 @@ void TerminalSession::StartProgram() {
   std::string error;
   if (!StartOnPty(launch, child, error)) {
     ctx_.Log(peer_, "GET", route_.path, 101, error);
+    hold_.reset();
     Send(true, "error");
     ClosePage(websocket::close_code::internal_error, "error");
     return;
   }
   pid_ = child.pid;
-  running_ = true;
+  program_ = Program::Running;
   counted_.emplace(ctx_.sessions);
   pty_.assign(child.master);
-  ptyOpen_ = true;
   ctx_.reaper.Watch(pid_, [self = shared_from_this()](int status) { self->ProgramEnded(status); });
   std::erase_if(ctx_.live, [](const auto& w) { return w.expired(); });
   ctx_.live.push_back(weak_from_this());
@@ -115,12 +129,14 @@ void TerminalSession::ReadPage() {
 void TerminalSession::PageRead(const error_code& ec) {
   if (ec) {
     // Closed, broken or gone quiet: the program's terminal closes with it.
-    if (running_ && !hungUp_)
+    if (program_ == Program::Running || program_ == Program::TerminalGone)
       ctx_.Log(
           peer_, "-", route_.path, 0,
           std::string(route_.program) + " pid " + std::to_string(pid_) + " page closed: hung up");
-    pageOpen_ = false;
-    toPage_.clear();
+    // The message on its way stays until its write ends.
+    const bool onItsWay = page_ == Page::Writing || page_ == Page::Closing;
+    toPage_.erase(toPage_.begin() + (onItsWay && !toPage_.empty() ? 1 : 0), toPage_.end());
+    page_ = Page::Closed;
     HangUp();
     idle_.cancel();
     inputWait_.cancel();
@@ -132,9 +148,9 @@ void TerminalSession::PageRead(const error_code& ec) {
   in_.consume(n);
   if (ws_.got_text()) {
     const ControlMessage m = ParseControlMessage(msg);
-    if (m.kind == ControlMessage::Kind::Resize && ptyOpen_)
+    if (m.kind == ControlMessage::Kind::Resize && PtyOpen())
       SetPtySize(pty_.native_handle(), m.cols, m.rows);
-  } else if (ptyOpen_) {
+  } else if (PtyOpen()) {
     toProgram_ += msg;
     WriteProgram();
     ArmIdle();
@@ -144,15 +160,13 @@ void TerminalSession::PageRead(const error_code& ec) {
 
 void TerminalSession::ReadAgain(std::chrono::milliseconds wait) {
   if (wait.count() > 0) {
-    inputWaiting_ = true;
     inputWait_.expires_after(wait);
     inputWait_.async_wait([self = shared_from_this()](const error_code& ec) {
-      self->inputWaiting_ = false;
       if (!ec) self->ReadAgain(std::chrono::milliseconds(0));
     });
     return;
   }
-  if (!pageOpen_) return;
+  if (!PageOpen()) return;
   if (Backlog() >= kMaxBacklog) {
     readPaused_ = true;
     return;
@@ -161,98 +175,103 @@ void TerminalSession::ReadAgain(std::chrono::milliseconds wait) {
 }
 
 void TerminalSession::WriteProgram() {
-  if (writingProgram_ || toProgram_.empty() || !ptyOpen_) return;
-  writingProgram_ = true;
+  // What is being written is never empty: one write at a time.
+  if (!writingToProgram_.empty() || toProgram_.empty() || !PtyOpen()) return;
   writingToProgram_.swap(toProgram_);
   asio::async_write(pty_, asio::buffer(writingToProgram_),
                     [self = shared_from_this()](const error_code& ec, size_t) {
-                      self->writingProgram_ = false;
                       self->writingToProgram_.clear();
                       if (ec) return;  // the terminal is gone: the read side sees it too
                       self->WriteProgram();
+                      // Paused, the page's input has no read and no wait pending.
                       if (self->readPaused_ && self->Backlog() < kMaxBacklog) {
                         self->readPaused_ = false;
-                        if (!self->inputWaiting_) self->ReadAgain(std::chrono::milliseconds(0));
+                        self->ReadAgain(std::chrono::milliseconds(0));
                       }
                     });
 }
 
 // ---- from the program to the page
 
+// One read at a time: the next is started only when the last has ended,
+// at once or once the page has taken its output.
 void TerminalSession::ReadProgram() {
-  if (!ptyOpen_ || readingProgram_) return;
-  readingProgram_ = true;
+  if (!PtyOpen()) return;
   pty_.async_read_some(
       asio::buffer(out_),
       [self = shared_from_this()](const error_code& ec, size_t n) { self->ProgramRead(ec, n); });
 }
 
 void TerminalSession::ProgramRead(const error_code& ec, size_t n) {
-  readingProgram_ = false;
   if (ec) {
     // The terminal's last holder has closed it: the program has ended (or
     // its terminal was closed here).
-    if (ptyOpen_) {
-      error_code ignored;
-      pty_.close(ignored);
-      ptyOpen_ = false;
+    if (program_ == Program::Running) {
+      ClosePty();
+      program_ = Program::TerminalGone;
+    } else if (program_ == Program::Draining) {
+      ClosePty();
+      program_ = Program::Ended;
     }
-    if (!running_) Finish();
+    if (!Running()) Finish();
+    return;
+  }
+  if (!PageOpen()) {
+    ReadProgram();
     return;
   }
   // The next read waits until the page has taken this output, so a slow
   // page slows the program instead of filling the server's memory.
-  Send(false, std::string(out_.data(), n));
-  if (!pageOpen_) ReadProgram();
+  Send(false, std::string(out_.data(), n), true);
 }
 
-void TerminalSession::Send(bool text, std::string data) {
-  if (!pageOpen_ || closeAsked_) return;
-  toPage_.push_back({text, std::move(data)});
-  WritePage();
+void TerminalSession::Send(bool text, std::string data, bool resumesProgram) {
+  if (page_ != Page::Idle && page_ != Page::Writing) return;
+  toPage_.push_back({text, std::move(data), resumesProgram});
+  if (page_ == Page::Idle) WritePage();
 }
 
 void TerminalSession::WritePage() {
-  if (writingPage_ || !pageOpen_) return;
   if (toPage_.empty()) {
-    if (closeAsked_) {
-      writingPage_ = true;
-      ws_.async_close(closeReason_, [self = shared_from_this()](const error_code&) {
-        self->writingPage_ = false;
-        self->pageOpen_ = false;
-        self->closeTimer_.cancel();
-      });
-    } else {
-      ReadProgram();
+    if (page_ != Page::Closing) {
+      page_ = Page::Idle;
+      return;
     }
+    ws_.async_close(closeReason_, [self = shared_from_this()](const error_code&) {
+      self->page_ = Page::Closed;
+      self->closeTimer_.cancel();
+    });
     return;
   }
-  writingPage_ = true;
+  if (page_ == Page::Idle) page_ = Page::Writing;
   ws_.text(toPage_.front().text);
-  ws_.async_write(asio::buffer(toPage_.front().data),
-                  [self = shared_from_this()](const error_code& ec, size_t) {
-                    self->writingPage_ = false;
-                    if (!self->toPage_.empty()) self->toPage_.pop_front();
-                    if (ec) {
-                      self->pageOpen_ = false;
-                      self->toPage_.clear();
-                      self->HangUp();
-                      return;
-                    }
-                    self->WritePage();
-                  });
+  ws_.async_write(asio::buffer(toPage_.front().data), [self = shared_from_this()](
+                                                          const error_code& ec, size_t) {
+    const bool resumes = !self->toPage_.empty() && self->toPage_.front().resumesProgram;
+    if (!self->toPage_.empty()) self->toPage_.pop_front();
+    if (self->page_ == Page::Closed) return;
+    if (ec) {
+      self->page_ = Page::Closed;
+      self->toPage_.clear();
+      self->HangUp();
+      return;
+    }
+    if (resumes) self->ReadProgram();
+    self->WritePage();
+  });
 }
 
 void TerminalSession::ClosePage(websocket::close_code code, const char* reason) {
-  if (!pageOpen_ || closeAsked_) return;
-  closeAsked_ = true;
+  if (page_ != Page::Idle && page_ != Page::Writing) return;
+  const bool idle = page_ == Page::Idle;
+  page_ = Page::Closing;
   closeReason_ = websocket::close_reason(code, reason);
-  WritePage();
+  if (idle) WritePage();
   // A page that takes nothing more (its last message stuck on the way) is
   // cut off after a while, so the session does not linger.
   closeTimer_.expires_after(kCloseWait);
   closeTimer_.async_wait([self = shared_from_this()](const error_code& ec) {
-    if (ec || !self->pageOpen_) return;
+    if (ec || !self->PageOpen()) return;
     error_code ignored;
     beast::get_lowest_layer(self->ws_).socket().close(ignored);
   });
@@ -260,34 +279,41 @@ void TerminalSession::ClosePage(websocket::close_code code, const char* reason) 
 
 // ---- the program's life
 
+void TerminalSession::ClosePty() {
+  error_code ignored;
+  pty_.close(ignored);
+}
+
 void TerminalSession::HangUp() {
-  if (ptyOpen_) {
-    // Closing the last descriptor of the master side hangs the terminal up:
-    // the kernel sends SIGHUP to the program, which writes its results.
-    error_code ignored;
-    pty_.close(ignored);
-    ptyOpen_ = false;
+  // Closing the last descriptor of the master side hangs the terminal up:
+  // the kernel sends SIGHUP to the program, which writes its results.
+  if (program_ == Program::Draining) {
+    ClosePty();
+    program_ = Program::Ended;
+    return;
   }
-  if (running_ && !hungUp_) {
-    hungUp_ = true;
-    killTimer_.expires_after(kKillAfter);
-    killTimer_.async_wait([self = shared_from_this()](const error_code& ec) {
-      if (!ec && self->running_) kill(self->pid_, SIGKILL);
-    });
-  }
+  if (program_ != Program::Running && program_ != Program::TerminalGone) return;
+  if (program_ == Program::Running) ClosePty();
+  program_ = Program::HungUp;
+  killTimer_.expires_after(kKillAfter);
+  killTimer_.async_wait([self = shared_from_this()](const error_code& ec) {
+    if (!ec && self->Running()) kill(self->pid_, SIGKILL);
+  });
 }
 
 void TerminalSession::ProgramEnded(int status) {
-  running_ = false;
+  const bool ptyOpen = PtyOpen();
+  program_ = ptyOpen ? Program::Draining : Program::Ended;
   exitStatus_ = status;
   killTimer_.cancel();
   counted_.reset();
+  hold_.reset();
   const auto secs =
       std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started_).count();
   ctx_.Log(peer_, "-", route_.path, 0,
            std::string(route_.program) + " pid " + std::to_string(pid_) + " ended, exit " +
                std::to_string(ExitCodeOf(status)) + " after " + std::to_string(secs) + " s");
-  if (!ptyOpen_) {
+  if (!ptyOpen) {
     Finish();
     return;
   }
@@ -295,17 +321,16 @@ void TerminalSession::ProgramEnded(int status) {
   // a little, in case something else keeps it open.
   drainTimer_.expires_after(kDrainWait);
   drainTimer_.async_wait([self = shared_from_this()](const error_code& ec) {
-    if (ec || !self->ptyOpen_) return;
-    error_code ignored;
-    self->pty_.close(ignored);
-    self->ptyOpen_ = false;
+    if (ec || self->program_ != Program::Draining) return;
+    self->ClosePty();
+    self->program_ = Program::Ended;
     self->Finish();
   });
 }
 
 void TerminalSession::Finish() {
-  if (finished_) return;
-  finished_ = true;
+  if (program_ == Program::Finished) return;
+  program_ = Program::Finished;
   drainTimer_.cancel();
   idle_.cancel();
   Send(true, "exit " + std::to_string(ExitCodeOf(exitStatus_)));
@@ -315,7 +340,7 @@ void TerminalSession::Finish() {
 void TerminalSession::ArmIdle() {
   idle_.expires_after(std::chrono::seconds(ctx_.opt.idleSeconds));
   idle_.async_wait([self = shared_from_this()](const error_code& ec) {
-    if (ec || !self->running_) return;
+    if (ec || !self->Running()) return;
     self->ctx_.Log(self->peer_, "-", self->route_.path, 0,
                    std::string(self->route_.program) + " pid " + std::to_string(self->pid_) +
                        " idle: hung up");

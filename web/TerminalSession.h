@@ -4,7 +4,8 @@
 // the program reads; the program's output goes back as binary messages. The
 // server's own word to the page is a text message: "exit CODE" when the
 // program has ended, "idle" when the session is ended for want of input,
-// "full" when no more programs may run, "shutdown" when the server stops.
+// "full" when no more programs may run, "busy" when the page's address runs
+// or starts too many, "shutdown" when the server stops.
 // When the page goes, the program's terminal is closed: it gets a hang-up,
 // as on a terminal window that is closed.
 #include <sys/types.h>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "web/AddressLimits.h"
 #include "web/InputBudget.h"
 #include "web/Routes.h"
 #include "web/WebContext.h"
@@ -33,8 +35,10 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
  public:
   using Request = boost::beast::http::request<boost::beast::http::string_body>;
 
+  // hold: the page's connection, counted for its address until its program
+  // runs (then the program is).
   TerminalSession(WebContext& ctx, boost::beast::tcp_stream&& stream, const ProgramRoute& route,
-                  std::string peer);
+                  std::string peer, std::unique_ptr<AddressHold> hold);
 
   // Answers the upgrade request, then starts the program.
   void Start(Request req);
@@ -53,7 +57,9 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   void ReadProgram();
   void ProgramRead(const error_code& ec, size_t n);
   void WriteProgram();
-  void Send(bool text, std::string data);
+  // resumesProgram: the program's output, whose next read waits for it.
+  void Send(bool text, std::string data, bool resumesProgram = false);
+  // Writes the next message, or the close; nothing is on its way.
   void WritePage();
   void ClosePage(boost::beast::websocket::close_code code, const char* reason);
   void HangUp();
@@ -72,6 +78,7 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   Clock::time_point started_;
   InputBudget budget_;
   std::optional<Counted> counted_;  // in ctx_.sessions while the program runs
+  std::unique_ptr<AddressHold> hold_;
 
   boost::beast::flat_buffer in_;
   std::array<char, 16384> out_{};
@@ -79,23 +86,45 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   struct Outgoing {
     bool text;
     std::string data;
+    bool resumesProgram;
   };
-  std::deque<Outgoing> toPage_;
+  std::deque<Outgoing> toPage_;  // its front is on its way while Writing or Closing
   boost::beast::websocket::close_reason closeReason_;
 
   boost::asio::steady_timer idle_, inputWait_, killTimer_, drainTimer_, closeTimer_;
 
-  bool pageOpen_ = false;    // the WebSocket is up and not closed
-  bool closeAsked_ = false;  // a close goes once the queued messages are out
-  bool writingPage_ = false;
-  bool readPaused_ = false;    // the page's input waits for the program to read
-  bool inputWaiting_ = false;  // the page's input waits for the input budget
-  bool ptyOpen_ = false;       // the program's terminal is open on this side
-  bool readingProgram_ = false;
-  bool writingProgram_ = false;
-  bool running_ = false;  // the program has not ended
-  bool hungUp_ = false;   // its terminal was closed from this side
-  bool finished_ = false;
+  // The page's WebSocket and what is written to it.
+  enum class Page {
+    Opening,  // the upgrade is being answered
+    Idle,     // open, nothing on its way
+    Writing,  // open, a message on its way
+    Closing,  // the queued messages, then the close, on their way
+    Closed,
+  };
+  // The program and its terminal.
+  enum class Program {
+    NotStarted,
+    Running,       // its terminal open on this side
+    TerminalGone,  // still running; its terminal has ended from its side
+    HungUp,        // still running; its terminal closed here, a kill is armed
+    Draining,      // ended; its last output is awaited
+    Ended,         // ended, its terminal closed, the page not told yet
+    Finished,      // the page told
+  };
+  Page page_ = Page::Opening;
+  Program program_ = Program::NotStarted;
+  // The page's input waits for the program to read its backlog.
+  bool readPaused_ = false;
+
+  bool PageOpen() const {
+    return page_ == Page::Idle || page_ == Page::Writing || page_ == Page::Closing;
+  }
+  bool PtyOpen() const { return program_ == Program::Running || program_ == Program::Draining; }
+  bool Running() const {
+    return program_ == Program::Running || program_ == Program::TerminalGone ||
+           program_ == Program::HungUp;
+  }
+  void ClosePty();
 };
 
 }  // namespace ombi::web

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "web/AddressLimits.h"
 #include "web/ChildReaper.h"
+#include "web/LoginThrottle.h"
 #include "web/TeacherAuth.h"
 #include "web/WebOptions.h"
 
@@ -29,7 +31,7 @@ class Counted {
 };
 
 struct WebContext {
-  WebContext(boost::asio::io_context& io, WebOptions o) : ioc(io), opt(std::move(o)), reaper(io) {}
+  WebContext(boost::asio::io_context& io, WebOptions o);
 
   boost::asio::io_context& ioc;
   WebOptions opt;
@@ -37,6 +39,9 @@ struct WebContext {
   std::string classroom;   // absolute
   std::string password;    // empty: the teacher pages are off
   TeacherSessions teachers;
+  LoginThrottle logins;
+  // Shared with the holds, which the event loop may destroy after this.
+  std::shared_ptr<AddressLimits> addresses;
   ChildReaper reaper;
   // Open connections that are not a session, and sessions whose program has
   // not ended yet. Shared with what they count: the event loop destroys its
@@ -48,6 +53,8 @@ struct WebContext {
 
   void Log(std::string_view peer, std::string_view method, std::string_view target, int status,
            std::string_view note = {}) const;
+  // One line per address for the password tries since the last call.
+  void LogLoginTries();
 };
 
 }  // namespace ombi::web

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <cctype>
 #include <charconv>
 
 namespace ombi::web {
@@ -9,13 +10,23 @@ namespace ombi::web {
 const char kWebUsage[] =
     "usage: ombiweb [--listen ADDR:PORT] [--classroom DIR] [--teacher-password-file FILE]\n"
     "               [--max-connections N] [--input-bytes-per-second N] [--idle-seconds N]\n"
+    "               [--allowed-origin URL]... [--max-connections-per-address N]\n"
+    "               [--max-sessions-per-address N] [--session-starts-per-second N]\n"
     "  --listen                 address and port (default 127.0.0.1:8080; port 0: any free one)\n"
     "  --classroom              the classroom directory the programs run in (default .)\n"
     "  --teacher-password-file  file whose first line is the teacher password; without it\n"
     "                           the teacher pages are off\n"
     "  --max-connections        running programs at once, and open page connections (200)\n"
     "  --input-bytes-per-second keyboard and mouse bytes a connection may send (4096)\n"
-    "  --idle-seconds           a session without input for this long is ended (1800)\n";
+    "  --idle-seconds           a session without input for this long is ended (1800)\n"
+    "  --allowed-origin         a page's origin accepted besides the server's own, such as\n"
+    "                           https://ombi.school.example for an HTTPS proxy (repeatable)\n"
+    "  --max-connections-per-address  open page connections from one client address (16)\n"
+    "  --max-sessions-per-address     running programs of one client address (4)\n"
+    "  --session-starts-per-second    programs one client address may start a second (2,\n"
+    "                                 four seconds' worth at once)\n"
+    "  Pupils who all come through one proxy share its address: raise the three\n"
+    "  per-address limits to the class's size.\n";
 
 namespace {
 
@@ -33,6 +44,27 @@ bool IsAddress(const std::string& a) {
   return inet_pton(AF_INET, a.c_str(), buf) == 1 || inet_pton(AF_INET6, a.c_str(), buf) == 1;
 }
 
+struct NumberOption {
+  const char* name;
+  int low, high;
+  int WebOptions::*value;
+};
+
+constexpr NumberOption kNumbers[] = {
+    {"--max-connections", 1, 10000, &WebOptions::maxConnections},
+    {"--input-bytes-per-second", 16, 1 << 24, &WebOptions::inputBytesPerSecond},
+    {"--idle-seconds", 1, 7 * 24 * 3600, &WebOptions::idleSeconds},
+    {"--max-connections-per-address", 1, 10000, &WebOptions::connectionsPerAddress},
+    {"--max-sessions-per-address", 1, 10000, &WebOptions::sessionsPerAddress},
+    {"--session-starts-per-second", 1, 10000, &WebOptions::sessionStartsPerSecond},
+};
+
+const NumberOption* FindNumber(const std::string& name) {
+  for (const NumberOption& n : kNumbers)
+    if (name == n.name) return &n;
+  return nullptr;
+}
+
 }  // namespace
 
 bool ParseListen(const std::string& text, std::string& address, int& port) {
@@ -45,6 +77,24 @@ bool ParseListen(const std::string& text, std::string& address, int& port) {
   if (!a.empty() && !IsAddress(a)) return false;
   if (!a.empty()) address = a;
   port = p;
+  return true;
+}
+
+bool ParseOrigin(const std::string& text, std::string& origin) {
+  std::string o;
+  for (char c : text) o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!o.empty() && o.back() == '/') o.pop_back();
+  const size_t scheme = o.rfind("://", 8);
+  if (scheme == std::string::npos ||
+      (o.compare(0, scheme, "http") != 0 && o.compare(0, scheme, "https") != 0))
+    return false;
+  const std::string host = o.substr(scheme + 3);
+  if (host.empty()) return false;
+  for (char c : host)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != ':' &&
+        c != '[' && c != ']')
+      return false;
+  origin = o;
   return true;
 }
 
@@ -63,9 +113,9 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& opt, bool
           "never from the command line";
       return false;
     }
-    const bool known = a == "--listen" || a == "--classroom" || a == "--teacher-password-file" ||
-                       a == "--max-connections" || a == "--input-bytes-per-second" ||
-                       a == "--idle-seconds";
+    const NumberOption* number = FindNumber(a);
+    const bool known = number || a == "--listen" || a == "--classroom" ||
+                       a == "--teacher-password-file" || a == "--allowed-origin";
     if (!known) {
       error = "unknown argument: " + a;
       return false;
@@ -76,7 +126,9 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& opt, bool
     }
     const std::string& v = args[++i];
     bool ok = true;
-    if (a == "--listen") {
+    if (number) {
+      ok = ParseNumber(v, number->low, number->high, opt.*(number->value));
+    } else if (a == "--listen") {
       ok = ParseListen(v, opt.address, opt.port);
     } else if (a == "--classroom") {
       ok = !v.empty();
@@ -84,12 +136,10 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& opt, bool
     } else if (a == "--teacher-password-file") {
       ok = !v.empty();
       opt.passwordFile = v;
-    } else if (a == "--max-connections") {
-      ok = ParseNumber(v, 1, 10000, opt.maxConnections);
-    } else if (a == "--input-bytes-per-second") {
-      ok = ParseNumber(v, 16, 1 << 24, opt.inputBytesPerSecond);
     } else {
-      ok = ParseNumber(v, 1, 7 * 24 * 3600, opt.idleSeconds);
+      std::string origin;
+      ok = ParseOrigin(v, origin);
+      if (ok) opt.allowedOrigins.push_back(origin);
     }
     if (!ok) {
       error = "bad value for " + a + ": " + v;

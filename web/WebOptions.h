@@ -13,6 +13,14 @@ struct WebOptions {
   int maxConnections = 200;
   int inputBytesPerSecond = 4096;
   int idleSeconds = 30 * 60;
+  // Origins a page may come from besides the server's own (a proxy's),
+  // as "scheme://host[:port]" in lower case.
+  std::vector<std::string> allowedOrigins;
+  // What one client address may hold: open page connections (half-sent
+  // requests among them), running programs, and programs started a second.
+  int connectionsPerAddress = 16;
+  int sessionsPerAddress = 4;
+  int sessionStartsPerSecond = 2;
 };
 
 // Fills opt from the arguments (without the program name). False with a
@@ -22,6 +30,10 @@ bool ParseWebOptions(const std::vector<std::string>& args, WebOptions& opt, bool
 
 // "ADDR:PORT", "[V6ADDR]:PORT" or ":PORT" (the default address kept).
 bool ParseListen(const std::string& text, std::string& address, int& port);
+
+// "http://host[:port]" or "https://...", without a path (a final "/" is
+// dropped), in lower case; false for anything else.
+bool ParseOrigin(const std::string& text, std::string& origin);
 
 extern const char kWebUsage[];
 

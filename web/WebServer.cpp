@@ -21,8 +21,27 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr auto kStopWait = std::chrono::seconds(10);
-constexpr char kBusy[] =
-    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr auto kTick = std::chrono::minutes(1);
+// A refusal before any request is read, in words a browser shows as they
+// are; it fits the socket's buffer at once.
+void Refuse(tcp::socket& socket, std::string_view status, std::string_view text) {
+  std::string reply = "HTTP/1.1 ";
+  reply += status;
+  reply += "\r\nContent-Type: text/plain; charset=utf-8\r\nRetry-After: 10\r\nContent-Length: ";
+  reply += std::to_string(text.size());
+  reply += "\r\nConnection: close\r\n\r\n";
+  reply += text;
+  boost::system::error_code ignored;
+  socket.non_blocking(true, ignored);
+  socket.send(asio::buffer(reply), 0, ignored);
+  socket.close(ignored);
+}
+
+std::string PeerOf(const tcp::socket& socket) {
+  boost::system::error_code ec;
+  const auto ep = socket.remote_endpoint(ec);
+  return ec ? "-" : ep.address().to_string();
+}
 
 // Every session holds a socket and a terminal: the soft limit on open files
 // goes up to the hard one.
@@ -38,7 +57,11 @@ void RaiseFileLimit() {
 
 struct WebServer::Impl {
   Impl(WebOptions opt, std::string dir)
-      : ctx(ioc, std::move(opt)), acceptor(ioc), signals(ioc, SIGTERM, SIGINT), stopTimer(ioc) {
+      : ctx(ioc, std::move(opt)),
+        acceptor(ioc),
+        signals(ioc, SIGTERM, SIGINT),
+        stopTimer(ioc),
+        tick(ioc) {
     ctx.programDir = std::move(dir);
   }
 
@@ -53,20 +76,38 @@ struct WebServer::Impl {
         });
         return;
       }
+      const std::string peer = PeerOf(socket);
       if (*ctx.pageConnections >= ctx.opt.maxConnections) {
-        boost::system::error_code ignored;
-        socket.non_blocking(true, ignored);
-        socket.send(asio::buffer(kBusy, sizeof kBusy - 1), 0, ignored);
-        socket.close(ignored);
+        Refuse(socket, "503 Service Unavailable",
+               "Le serveur est complet : réessayez dans un moment.\n");
+      } else if (!ctx.addresses->OpenConnection(peer, std::chrono::steady_clock::now())) {
+        Refuse(socket, "429 Too Many Requests",
+               "Trop de connexions depuis cette adresse : réessayez dans un moment.\n");
       } else {
-        std::make_shared<HttpSession>(ctx, std::move(socket))->Start();
+        auto hold =
+            std::make_unique<AddressHold>(ctx.addresses, peer, AddressHold::Kind::Connection);
+        std::make_shared<HttpSession>(ctx, std::move(socket), peer, std::move(hold))->Start();
       }
       Accept();
     });
   }
 
+  // Once a minute: the password tries' summary, and the addresses that hold
+  // nothing forgotten.
+  void Tick() {
+    tick.expires_after(kTick);
+    tick.async_wait([this](const boost::system::error_code& ec) {
+      if (ec || ctx.stopping) return;
+      ctx.LogLoginTries();
+      ctx.addresses->Sweep(std::chrono::steady_clock::now());
+      Tick();
+    });
+  }
+
   void Stop() {
     ctx.stopping = true;
+    tick.cancel();
+    ctx.LogLoginTries();
     boost::system::error_code ignored;
     acceptor.close(ignored);
     for (auto& w : ctx.live)
@@ -93,6 +134,7 @@ struct WebServer::Impl {
   tcp::acceptor acceptor;
   asio::signal_set signals;
   asio::steady_timer stopTimer;
+  asio::steady_timer tick;
   std::unique_ptr<asio::steady_timer> retry;
   std::chrono::steady_clock::time_point stopStarted;
   int boundPort = 0;
@@ -159,6 +201,7 @@ int WebServer::Run() {
     if (!ec) s.Stop();
   });
   s.Accept();
+  s.Tick();
   s.ioc.run();
   return 0;
 }

@@ -1,5 +1,6 @@
 // The teacher's page in a real browser: a wrong password is refused, the
-// right one shows the programs, and the results viewer starts.
+// sixth in a row is told to wait, the right one after the wait shows the
+// programs, and the results viewer starts.
 //   node teacher_login.js URL CHROMIUM PROFILE_DIR PASSWORD
 'use strict';
 const { withBrowser, waitFor } = require('./browser_page');
@@ -22,6 +23,16 @@ withBrowser(chromium, profile, async (browser) => {
   await page.waitForSelector('#login-error:not([hidden])', { timeout: 15000 });
   if (!(await page.$eval('#choose', (e) => e.hidden))) throw new Error('programs shown');
   console.log('wrong password refused');
+
+  for (let i = 2; i <= 6; ++i) {
+    await login(page, password + i);
+    await page.waitForFunction(() => document.getElementById('password').value === '' &&
+                               !document.getElementById('login-error').hidden);
+  }
+  const wait = await page.$eval('#login-error', (e) => e.textContent);
+  if (wait !== 'Trop de tentatives : réessayer dans 1 s') throw new Error('the sixth: ' + wait);
+  console.log('told to wait');
+  await new Promise((r) => setTimeout(r, 1100));
 
   await login(page, password);
   await page.waitForSelector('#choose:not([hidden])', { timeout: 15000 });

@@ -24,15 +24,11 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using Clock = std::chrono::steady_clock;
 
-std::string RawExchange(int port, const std::string& bytes, int ms) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+std::string RawExchange(int port, const std::string& bytes, int ms, const std::string& from) {
+  const int fd = OpenConnection(port, from);
   if (fd < 0) return "";
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::string got;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+  {
     for (size_t done = 0; done < bytes.size();) {
       const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
       if (n <= 0) break;
@@ -78,17 +74,33 @@ HttpReply ParseReply(const std::string& raw) {
   return r;
 }
 
-HttpReply Request(int port, const std::string& method, const std::string& target,
-                  const std::string& body, const std::string& cookie, int ms) {
+namespace {
+
+HttpReply Send(const Caller& caller, int port, const std::string& method, const std::string& target,
+               const std::string& body, const std::string& cookie, int ms) {
   std::string req = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                     "\r\nConnection: close\r\n";
   if (!cookie.empty()) req += "Cookie: " + cookie + "\r\n";
+  if (!caller.origin.empty()) req += "Origin: " + caller.origin + "\r\n";
   if (method == "POST") req += "Content-Length: " + std::to_string(body.size()) + "\r\n";
   req += "\r\n" + body;
-  return ParseReply(RawExchange(port, req, ms));
+  return ParseReply(RawExchange(port, req, ms, caller.from));
+}
+
+}  // namespace
+
+HttpReply Request(int port, const std::string& method, const std::string& target,
+                  const std::string& body, const std::string& cookie, int ms) {
+  return Send(Caller{}, port, method, target, body, cookie, ms);
+}
+
+HttpReply RequestAs(const Caller& caller, int port, const std::string& method,
+                    const std::string& target, const std::string& body, const std::string& cookie) {
+  return Send(caller, port, method, target, body, cookie, 5000);
 }
 
 struct WsClient::Impl {
+  Caller caller;
   asio::io_context ioc;
   websocket::stream<beast::tcp_stream> ws{ioc};
   beast::flat_buffer in;
@@ -143,6 +155,10 @@ struct WsClient::Impl {
 
 WsClient::WsClient() : impl_(std::make_unique<Impl>()) {}
 
+WsClient::WsClient(const Caller& caller) : impl_(std::make_unique<Impl>()) {
+  impl_->caller = caller;
+}
+
 WsClient::~WsClient() { Drop(); }
 
 bool WsClient::Connect(int port, const std::string& target, const std::string& cookie,
@@ -154,9 +170,12 @@ bool WsClient::Connect(int port, const std::string& target, const std::string& c
   auto res = std::make_shared<websocket::response_type>();
   const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"),
                                    static_cast<unsigned short>(port));
-  s.ws.set_option(websocket::stream_base::decorator([cookie](websocket::request_type& req) {
+  const std::string origin = s.caller.origin;
+  s.ws.set_option(websocket::stream_base::decorator([cookie, origin](websocket::request_type& req) {
     if (!cookie.empty()) req.set(beast::http::field::cookie, cookie);
+    if (!origin.empty()) req.set(beast::http::field::origin, origin);
   }));
+  if (!BindFrom(beast::get_lowest_layer(s.ws).socket(), s.caller.from)) return false;
   beast::get_lowest_layer(s.ws).expires_after(std::chrono::seconds(10));
   const std::string host = "127.0.0.1:" + std::to_string(port);
   beast::get_lowest_layer(s.ws).async_connect(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/VtScreen.h"
+#include "tests/support/WebLoopback.h"
 
 namespace ombi::webtest {
 
@@ -18,19 +19,30 @@ struct HttpReply {
   std::string body;
 };
 
+// Who calls, as the server's checks of origin and address see it.
+struct Caller {
+  std::string origin = {};         // sent as the Origin header when not empty
+  std::string from = "127.0.0.1";  // the client's own address: any of 127.0.0.0/8
+};
+
 // Sends bytes as they are on a new connection to 127.0.0.1:port and gives
 // all that comes back until the server closes or the time is up.
-std::string RawExchange(int port, const std::string& bytes, int ms = 5000);
+std::string RawExchange(int port, const std::string& bytes, int ms = 5000,
+                        const std::string& from = "127.0.0.1");
 
 // One request, with "Connection: close".
 HttpReply Request(int port, const std::string& method, const std::string& target,
                   const std::string& body = "", const std::string& cookie = "", int ms = 5000);
+HttpReply RequestAs(const Caller& caller, int port, const std::string& method,
+                    const std::string& target, const std::string& body = "",
+                    const std::string& cookie = "");
 
 HttpReply ParseReply(const std::string& raw);
 
 class WsClient {
  public:
   WsClient();
+  explicit WsClient(const Caller& caller);
   ~WsClient();
   // Opens ws://127.0.0.1:port + target. False when the server refused: its
   // HTTP status is then in *status (0 when nothing answered).

@@ -23,6 +23,13 @@
     fontSize: 16, drawBoldTextInBrightColors: false, minimumContrastRatio: 1,
   });
   let socket = null;
+  const says = {
+    full: 'Le serveur est complet : réessayez dans un moment.',
+    busy: 'Trop de sessions depuis cette adresse : réessayez dans un moment.',
+    connections: 'Trop de connexions depuis cette adresse : réessayez dans un moment.',
+    origin: 'Accès refusé (403) : le serveur n\'accepte pas l\'adresse de cette page.',
+    lost: 'La connexion au serveur est perdue.',
+  };
   let program = teacher ? null : 'ombi';
 
   function show(id) {
@@ -74,14 +81,28 @@
     };
     ws.onclose = () => {
       if (socket !== ws) return;
-      if (!opened && teacher) { checkTeacher(); return; }
+      if (!opened) { refused(path); return; }
       if (word === 'idle') ended('La session a été fermée après une longue inactivité.');
-      else if (word === 'full') ended('Le serveur est complet : réessayez dans un moment.');
+      else if (word === 'full') ended(says.full);
+      else if (word === 'busy') ended(says.busy);
       else if (word === 'shutdown') ended('Le serveur s\'est arrêté.');
       else if (word && word.startsWith('exit')) ended('La session est terminée.');
-      else ended('La connexion au serveur est perdue.');
+      else ended(says.lost);
     };
     socket = ws;
+  }
+
+  // A socket the server refused before it opened: the browser does not tell
+  // why, a request to the same path does (a POST carries the page's origin).
+  function refused(path) {
+    socket = null;
+    fetch(path, { method: 'POST', credentials: 'same-origin' }).then((r) => {
+      if (r.status === 403) ended(says.origin);
+      else if (r.status === 429) ended(says.connections);
+      else if (r.status === 503) ended(says.full);
+      else if (teacher) checkTeacher();
+      else ended(says.lost);
+    }, () => ended(says.lost));
   }
 
   function checkTeacher() {
@@ -89,8 +110,9 @@
     fetch('/teacher/status', { credentials: 'same-origin' }).then((r) => {
       if (r.status === 204) show('choose');
       else if (r.status === 404) show('off');
+      else if (r.status === 429) ended(says.connections);
       else show('login');
-    }, () => ended('La connexion au serveur est perdue.'));
+    }, () => ended(says.lost));
   }
 
   term.open(document.getElementById('terminal'));
@@ -111,11 +133,20 @@
     e.preventDefault();
     const field = document.getElementById('password');
     fetch('/teacher/login', { method: 'POST', body: field.value, credentials: 'same-origin' })
-      .then((r) => {
+      .then((r) => r.text().then((body) => {
         field.value = '';
-        document.getElementById('login-error').hidden = r.status === 204;
-        if (r.status === 204) show('choose');
-      }, () => ended('La connexion au serveur est perdue.'));
+        const error = document.getElementById('login-error');
+        error.hidden = r.status === 204;
+        if (r.status === 204) { show('choose'); return; }
+        if (r.status === 429) {
+          error.textContent = 'Trop de tentatives : réessayer dans ' +
+            (r.headers.get('Retry-After') || '1') + ' s';
+        } else if (r.status === 403 && body.startsWith('Origin')) {
+          error.textContent = says.origin;
+        } else {
+          error.textContent = 'Mot de passe refusé.';
+        }
+      }), () => ended(says.lost));
   });
   for (const b of document.querySelectorAll('#choose button[data-program]')) {
     b.addEventListener('click', () => { program = b.dataset.program; connect(); });

@@ -67,7 +67,7 @@ struct AnswerField : FieldSpec {
   // Keys and clicks.
   void TakeCharacter(uint8_t c);
   void Backspace();
-  void Command(uint8_t scan);
+  void Command(int key);
   void ReadClick(const InputEvent& click);
   void SplitOrJoinAtCursor();
 

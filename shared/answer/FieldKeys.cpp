@@ -64,34 +64,34 @@ void AnswerField::Backspace() {
   Redraw();
 }
 
-void AnswerField::Command(uint8_t scan) {
-  switch (scan) {
-    case scan::kF1:
+void AnswerField::Command(int key) {
+  switch (key) {
+    case key::kF1:
       RunHelp();
       return;
-    case scan::kF2:
+    case key::kF2:
       if (helpKind != HelpKind::kPartReview) break;
       answer.insert(answer.begin() + (pos - 1), kCursorMark);
       answer.insert(answer.begin(), kReviewMark);
       done = true;
       return;
-    case scan::kHome:
+    case key::kHome:
       PlaceCursor(col, row);
       Redraw();
       return;
-    case scan::kEnd:
+    case key::kEnd:
       PlaceCursor(kLineWidth, row + LastFieldLine());
       Redraw();
       return;
-    case scan::kUp:
+    case key::kUp:
       PlaceCursor(curCol, curRow - 1);
       Redraw();
       return;
-    case scan::kDown:
+    case key::kDown:
       PlaceCursor(curCol, curRow + 1);
       Redraw();
       return;
-    case scan::kLeft:
+    case key::kLeft:
       result.leftField = true;
       if (pos > 1) {
         --pos;
@@ -100,18 +100,18 @@ void AnswerField::Command(uint8_t scan) {
         done = true;
       }
       return;
-    case scan::kRight:
+    case key::kRight:
       if (pos <= Length()) {
         ++pos;
         Redraw();
       }
       return;
-    case scan::kIns:
+    case key::kIns:
       if (mode == FieldMode::kBlanks) return;
       insert = !insert;
       ShowTextCursor();
       return;
-    case scan::kDel:
+    case key::kDel:
       if (pos > Length() || mode == FieldMode::kLetters) return;
       if (mode == FieldMode::kBlanks && At(pos) != ' ') return;
       answer.erase(pos - 1, 1);

@@ -105,12 +105,12 @@ AnswerResult TakeAnswer(Context& ctx, const FieldSpec& field, std::string& answe
       continue;
     }
     if (IsExtended(key)) {
-      const uint8_t scan = ScanCodeOf(key);
-      key = static_cast<uint8_t>(AltLetter(scan));
-      if (key == 0) {
-        f.Command(scan);
+      const uint8_t letter = static_cast<uint8_t>(AltLetter(ScanCodeOf(key)));
+      if (letter == 0) {
+        f.Command(key);
         continue;
       }
+      key = letter;
     }
     switch (key) {
       case key::kEsc:

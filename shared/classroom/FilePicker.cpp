@@ -92,6 +92,57 @@ void SortNames(std::vector<std::string>& names) {
   std::stable_sort(names.begin(), names.end(), NameOrderLess);
 }
 
+namespace {
+
+// The name a moving key takes the selection to; selected itself for any
+// other key.
+int KeyTarget(int key, int selected, int count) {
+  switch (key) {
+    case key::kDown:
+      return selected + 1;
+    case key::kUp:
+      return selected - 1;
+    case key::kRight:
+      return selected + kPickerRows;
+    case key::kLeft:
+      return selected - kPickerRows;
+    case key::kPgDn:
+      return selected + kPickerPage;
+    case key::kPgUp:
+      return selected - kPickerPage;
+    case key::kHome:
+      return PageFirst(selected);
+    case key::kEnd:
+      return PageFirst(selected) + kPickerPage - 1;
+    case key::kCtrlHome:
+      return 1;
+    case key::kCtrlEnd:
+      return count;
+    default:
+      return selected;
+  }
+}
+
+// The name under a click at the window's cell (col, row), numbered from 0:
+// its number, 0 when the click is off the name area (the frame and the
+// bottom rows would otherwise reach names by wrapping); onName is false when
+// the click is past the last name, which then takes the nearest.
+struct ClickedName {
+  int target = 0;
+  bool onName = false;
+};
+
+ClickedName ClickTarget(int col, int row, int selected, int count) {
+  if (col < 0 || row < 0 || row >= kPickerRows || col >= kPickerColumns * kColumnStep) return {};
+  int steps = col / kColumnStep, down = row;
+  int target = PageFirst(selected);
+  while (steps > 0 && target + kPickerRows <= count) target += kPickerRows, --steps;
+  while (down > 0 && target + 1 <= count) ++target, --down;
+  return {.target = target, .onName = steps == 0 && down == 0};
+}
+
+}  // namespace
+
 void PickName(Context& ctx, const std::vector<std::string>& names, std::string& name) {
   name.clear();
   const int count = static_cast<int>(names.size());
@@ -104,59 +155,19 @@ void PickName(Context& ctx, const std::vector<std::string>& names, std::string& 
     const InputEvent e = WaitEvent(ctx, {.clockMode = kClockTimeOfDay});
     int target = selected;
     if (e.IsKey()) {
-      switch (e.key) {
-        case key::kEnter:
-          name = names[selected - 1];
-          return;
-        case key::kEsc:
-          return;
-        case key::kDown:
-          target = selected + 1;
-          break;
-        case key::kUp:
-          target = selected - 1;
-          break;
-        case key::kRight:
-          target = selected + kPickerRows;
-          break;
-        case key::kLeft:
-          target = selected - kPickerRows;
-          break;
-        case key::kPgDn:
-          target = selected + kPickerPage;
-          break;
-        case key::kPgUp:
-          target = selected - kPickerPage;
-          break;
-        case key::kHome:
-          target = PageFirst(selected);
-          break;
-        case key::kEnd:
-          target = PageFirst(selected) + kPickerPage - 1;
-          break;
-        case key::kCtrlHome:
-          target = 1;
-          break;
-        case key::kCtrlEnd:
-          target = count;
-          break;
-        default:
-          break;
-      }
+      if (e.key == key::kEnter) name = names[selected - 1];
+      if (e.key == key::kEnter || e.key == key::kEsc) return;
+      target = KeyTarget(e.key, selected, count);
     } else {
-      const int col = e.col - 1, row = e.row - 1;
       WaitMouseReleased(ctx);
-      // Only a click on the name area counts; the frame and the bottom rows
-      // would otherwise reach names by wrapping.
-      if (col < 0 || row < 0 || row >= kPickerRows || col >= kPickerColumns * kColumnStep) continue;
-      int steps = col / kColumnStep, down = row;
-      target = PageFirst(selected);
-      while (steps > 0 && target + kPickerRows <= count) target += kPickerRows, --steps;
-      while (down > 0 && target + 1 <= count) ++target, --down;
-      if (steps == 0 && down == 0 && target == selected) {
+      const ClickedName click = ClickTarget(e.col - 1, e.row - 1, selected, count);
+      if (click.target == 0) continue;
+      // A click on the selected name chooses it.
+      if (click.onName && click.target == selected) {
         name = names[selected - 1];
         return;
       }
+      target = click.target;
     }
     target = std::clamp(target, 1, count);
     if (target == selected) continue;

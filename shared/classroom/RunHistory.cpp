@@ -1,5 +1,6 @@
 #include "shared/classroom/RunHistory.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -170,9 +171,33 @@ bool Insert(Db& db, const HistoryRun& run) {
   return db.Ok();
 }
 
+// A file-size limit met by the history must not end the program, whose
+// results files are written after it: while held, the write fails instead,
+// and the signal it raised is taken away before the mask is restored.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &set_, &old_);
+  }
+  ~FileSizeSignalHeld() {
+    const timespec none{};
+    while (sigtimedwait(&set_, nullptr, &none) == SIGXFSZ) {
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+ private:
+  sigset_t set_, old_;
+};
+
 }  // namespace
 
 bool AppendHistoryRun(const fs::path& file, const HistoryRun& run, std::string& problem) {
+  const FileSizeSignalHeld held;
   Db db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // The write lock is taken at once, so that two writers never both hold a
   // read lock and wait on each other.

@@ -1,10 +1,12 @@
 #include "tools/results/ResultRows.h"
 
 #include <algorithm>
+#include <map>
 
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/text/TrimBlanks.h"
 #include "student/LessonChoice.h"
+#include "student/Scoring.h"
 #include "viewer/ViewerRecords.h"
 
 namespace ombi {
@@ -96,6 +98,62 @@ std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& fi
       rows.push_back(std::move(row));
     }
   }
+  return rows;
+}
+
+namespace {
+
+bool FileHolds(const Classroom& room, const std::string& student, const std::string& lesson) {
+  for (const ClassroomStudent& s : room.students)
+    if (s.name == student)
+      for (const LessonRecord& record : s.record.lessons)
+        if (RecordLesson(record) == lesson) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<TotalRow> HistoryTotalRows(const Classroom& room) {
+  struct Replay {
+    int score = 0, passages = 0;
+    long time = 0;
+  };
+  // By student and lesson, then by exercise, in the order the runs were kept.
+  std::map<std::pair<std::string, std::string>, std::map<int, Replay>> lessons;
+  for (const HistoryRun& run : room.history) {
+    if (run.exercise < 1 || run.exercise > kResultSlots) continue;
+    if (FileHolds(room, run.student, run.lesson)) continue;
+    Replay& r = lessons[{run.student, run.lesson}][run.exercise];
+    r.passages = run.passage;
+    r.score = SlotScore(r.score, run.passage, run.score);
+    r.time += run.seconds;
+  }
+  std::vector<TotalRow> rows;
+  for (const auto& [key, exercises] : lessons) {
+    TotalRow row;
+    row.student = key.first;
+    row.lesson = key.second;
+    row.fromHistory = true;
+    const ClassroomLesson& lesson = LessonOf(room, row.lesson);
+    row.exercises =
+        lesson.loaded ? std::min(lesson.list.count, kResultSlots) : exercises.rbegin()->first;
+    for (const auto& [n, r] : exercises) {
+      if (n > row.exercises) continue;
+      row.total += r.score;
+      row.time += r.time;
+      if (r.passages >= 1) ++row.done;
+    }
+    row.place = ScorePlace(room.scores, row.lesson, row.student);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<TotalRow> ClassTotalRows(const Classroom& room, const ClassroomFilter& filter) {
+  std::vector<TotalRow> rows = TotalRows(room, filter);
+  for (TotalRow& row : HistoryTotalRows(room)) rows.push_back(std::move(row));
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const TotalRow& a, const TotalRow& b) { return a.student < b.student; });
   return rows;
 }
 

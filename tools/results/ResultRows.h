@@ -28,6 +28,10 @@ struct TotalRow {
   int exercises = 0;  // the lesson's exercise count
   long time = 0;      // seconds, over the same exercises
   int place = 0;      // in the lesson's best scores; 0 when not there
+  // A lesson only the history holds (record 0): pushed out of the results
+  // file, or the file gone. Its figures are the history's runs replayed as
+  // the student program scores them.
+  bool fromHistory = false;
 };
 
 // The title of exercise i: the lesson's own when its entry i has the slot's
@@ -44,5 +48,13 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
 
 std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter);
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter);
+
+// The lessons of room.history that no results file holds, one row per
+// student and lesson.
+std::vector<TotalRow> HistoryTotalRows(const Classroom& room);
+
+// TotalRows and then HistoryTotalRows of each student, students in the
+// viewer's order.
+std::vector<TotalRow> ClassTotalRows(const Classroom& room, const ClassroomFilter& filter);
 
 }  // namespace ombi

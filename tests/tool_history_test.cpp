@@ -94,7 +94,7 @@ TEST_F(ResultsHistory, WithoutADatabaseTheHeaderOnlyAndADamagedOneIsReported) {
 TEST_F(ResultsHistory, ALessonPushedOutOfTheResultsFileStaysInTheTotals) {
   StudentRecord r;
   for (int k = 1; k <= kLessonRecords; ++k) {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "R%02d", k);
     r.Lesson(k) = support::Record(name, k == kLessonRecords, {{"A", k == 1 ? 2 : 1, 0, 70, 700}});
   }

@@ -151,9 +151,8 @@ bool OursOrNew(Db& db, bool& hasSchema, std::string& problem) {
   return true;
 }
 
-bool Insert(Db& db, const HistoryRun& run) {
-  Statement st(db, kInsert);
-  if (!db.Ok()) return false;
+bool Insert(Db& db, Statement& st, const HistoryRun& run) {
+  sqlite3_reset(st.Get());
   st.Text(1, run.at);
   st.Text(2, run.student);
   st.Text(3, run.lesson);
@@ -197,6 +196,11 @@ class FileSizeSignalHeld {
 }  // namespace
 
 bool AppendHistoryRun(const fs::path& file, const HistoryRun& run, std::string& problem) {
+  return AppendHistoryRuns(file, {run}, problem);
+}
+
+bool AppendHistoryRuns(const fs::path& file, const std::vector<HistoryRun>& runs,
+                       std::string& problem) {
   const FileSizeSignalHeld held;
   Db db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // The write lock is taken at once, so that two writers never both hold a
@@ -204,7 +208,12 @@ bool AppendHistoryRun(const fs::path& file, const HistoryRun& run, std::string& 
   bool hasSchema = false;
   bool ok = db.Ok() && db.Exec("PRAGMA journal_mode = TRUNCATE") && db.Exec("BEGIN IMMEDIATE");
   if (ok) ok = OursOrNew(db, hasSchema, problem) && (hasSchema || db.Exec(kSchema));
-  if (ok && problem.empty()) ok = Insert(db, run) && db.Exec("COMMIT");
+  if (ok) {
+    Statement st(db, kInsert);
+    ok = db.Ok();
+    for (std::size_t i = 0; ok && i < runs.size(); ++i) ok = Insert(db, st, runs[i]);
+  }
+  ok = ok && db.Exec("COMMIT");
   if (!ok) {
     if (problem.empty()) problem = db.Problem();
     sqlite3_exec(db.Get(), "ROLLBACK", nullptr, nullptr, nullptr);

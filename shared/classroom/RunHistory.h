@@ -43,6 +43,9 @@ struct HistoryRun : ScoredRun {
 // busy after kHistoryBusyMs.
 bool AppendHistoryRun(const std::filesystem::path& file, const HistoryRun& run,
                       std::string& problem);
+// The runs in one transaction: all or none.
+bool AppendHistoryRuns(const std::filesystem::path& file, const std::vector<HistoryRun>& runs,
+                       std::string& problem);
 
 // Exact names (code page 850) and a first day ("YYYY-MM-DD"); empty keeps all.
 struct HistoryFilter {

@@ -11,15 +11,11 @@
 
 namespace ombi {
 
-namespace {
-
 const ClassroomLesson& LessonOf(const Classroom& room, const std::string& name) {
   static const ClassroomLesson kNone;
   const auto it = room.lessons.find(name);
   return it == room.lessons.end() ? kNone : it->second;
 }
-
-}  // namespace
 
 std::string SlotTitle(const ClassroomLesson& lesson, int i, const ExerciseCode& code) {
   if (lesson.loaded && i >= 1 && i <= lesson.list.count && lesson.list.Entry(i).code == code)
@@ -113,30 +109,43 @@ bool FileHolds(const Classroom& room, const std::string& student, const std::str
 
 }  // namespace
 
-std::vector<TotalRow> HistoryTotalRows(const Classroom& room) {
-  struct Replay {
-    int score = 0, passages = 0;
-    long time = 0;
-  };
-  // By student and lesson, then by exercise, in the order the runs were kept.
-  std::map<std::pair<std::string, std::string>, std::map<int, Replay>> lessons;
+std::map<std::pair<std::string, std::string>, ReplayedLesson> HistoryOnlyLessons(
+    const Classroom& room) {
+  std::map<std::pair<std::string, std::string>, ReplayedLesson> lessons;
   for (const HistoryRun& run : room.history) {
     if (run.exercise < 1 || run.exercise > kResultSlots) continue;
     if (FileHolds(room, run.student, run.lesson)) continue;
-    Replay& r = lessons[{run.student, run.lesson}][run.exercise];
+    ReplayedSlot& r = lessons[{run.student, run.lesson}][run.exercise];
+    r.code = run.code;
+    r.title = run.title;
     r.passages = run.passage;
+    // The run's help percentage is its help over 100 items.
+    const RunMeasure m{.letter = ' ',
+                       .helpOfRun = run.helpPercent,
+                       .itemCount = 100,
+                       .timeAllowance = 0,
+                       .elapsed = run.seconds,
+                       .escaped = run.abandoned};
+    r.help = HelpPercentage(r.help, m, run.passage);
     r.score = SlotScore(r.score, run.passage, run.score);
     r.time += run.seconds;
   }
+  return lessons;
+}
+
+int CountedExercises(const ClassroomLesson& lesson, const ReplayedLesson& replayed) {
+  if (lesson.loaded) return std::min(lesson.list.count, kResultSlots);
+  return replayed.empty() ? 0 : replayed.rbegin()->first;
+}
+
+std::vector<TotalRow> HistoryTotalRows(const Classroom& room) {
   std::vector<TotalRow> rows;
-  for (const auto& [key, exercises] : lessons) {
+  for (const auto& [key, exercises] : HistoryOnlyLessons(room)) {
     TotalRow row;
     row.student = key.first;
     row.lesson = key.second;
     row.fromHistory = true;
-    const ClassroomLesson& lesson = LessonOf(room, row.lesson);
-    row.exercises =
-        lesson.loaded ? std::min(lesson.list.count, kResultSlots) : exercises.rbegin()->first;
+    row.exercises = CountedExercises(LessonOf(room, row.lesson), exercises);
     for (const auto& [n, r] : exercises) {
       if (n > row.exercises) continue;
       row.total += r.score;

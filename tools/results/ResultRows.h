@@ -1,7 +1,9 @@
 #pragma once
 // What the tool writes, row by row, from a classroom read from its files:
 // one row per exercise slot in use, and one per student and lesson.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/results/Classroom.h"
@@ -34,6 +36,9 @@ struct TotalRow {
   bool fromHistory = false;
 };
 
+// The lesson of that name as read (not loaded when it has no file).
+const ClassroomLesson& LessonOf(const Classroom& room, const std::string& name);
+
 // The title of exercise i: the lesson's own when its entry i has the slot's
 // code, else the built-in title of the code.
 std::string SlotTitle(const ClassroomLesson& lesson, int i, const ExerciseCode& code);
@@ -48,6 +53,25 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
 
 std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter);
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter);
+
+// A result slot rebuilt from the history's runs as the student program
+// keeps it: the run's score averaged in, the time added up.
+struct ReplayedSlot {
+  ExerciseCode code;
+  std::string title;
+  int passages = 0, help = 0, score = 0;
+  long time = 0;
+};
+using ReplayedLesson = std::map<int, ReplayedSlot>;  // by exercise number
+
+// The lessons of room.history that no results file holds, by student and
+// lesson (code page 850).
+std::map<std::pair<std::string, std::string>, ReplayedLesson> HistoryOnlyLessons(
+    const Classroom& room);
+
+// The exercises a lesson only the history holds counts: the lesson's count
+// when its file was read, else the highest exercise of its runs.
+int CountedExercises(const ClassroomLesson& lesson, const ReplayedLesson& replayed);
 
 // The lessons of room.history that no results file holds, one row per
 // student and lesson.

@@ -1,0 +1,157 @@
+// The class page of ombiweb on a generated class: behind the teacher's
+// login, its numbers those of ombiresults, its downloads ombiresults' bytes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shared/platform/Cp850.h"
+#include "tests/support/GeneratedClass.h"
+#include "tests/support/WebServerTest.h"
+#include "tools/results/ResultsTool.h"
+#include "web/ClassPage.h"
+#include "web/ClassRoute.h"
+
+namespace ombi::webtest {
+namespace {
+
+using Cells = std::map<std::pair<std::string, std::string>, std::string>;
+
+std::string Tool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  RunResultsTool(args, out, err);
+  return out.str();
+}
+
+// The totals column of `ombiresults totals`, by pupil and lesson; a lesson
+// only the history holds is marked with the page's dagger.
+Cells TotalsOfTool(const std::string& dir) {
+  Cells cells;
+  std::istringstream in(Tool({"totals", dir}));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line.substr(0, line.size() - 1));
+    for (std::string s; std::getline(fields, s, ',');) f.push_back(s);
+    cells[{f.at(0), f.at(1)}] = f.at(4) + (f.at(9) == "history" ? " †" : "");
+  }
+  return cells;
+}
+
+// The grid's cells as the page draws them, and its pupils in order.
+Cells GridOfPage(const std::string& html, std::vector<std::string>& pupils) {
+  std::vector<std::string> lessons;
+  const std::string head = html.substr(0, html.find("</thead>"));
+  const std::regex lesson(R"(<th><a href="[^"]*">([^<]*)</a></th>)");
+  for (std::sregex_iterator i(head.begin(), head.end(), lesson), end; i != end; ++i)
+    lessons.push_back((*i)[1]);
+  Cells cells;
+  const std::regex row(R"(<tr><th class="name"><a href="[^"]*">([^<]*)</a></th>(.*?)</tr>)");
+  const std::regex cell(R"(<td(?: [^>]*)?>(?:<b>([^<]*)</b>)?[^]*?</td>)");
+  for (std::sregex_iterator i(html.begin(), html.end(), row), end; i != end; ++i) {
+    pupils.push_back((*i)[1]);
+    const std::string cellsText = (*i)[2];
+    std::size_t n = 0;
+    for (std::sregex_iterator c(cellsText.begin(), cellsText.end(), cell); c != end; ++c, ++n)
+      if ((*c)[1].matched) cells[{pupils.back(), lessons.at(n)}] = (*c)[1];
+    EXPECT_EQ(n, lessons.size()) << pupils.back();
+  }
+  return cells;
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class WebClass : public WebServerTest {};
+
+TEST_F(WebClass, TheGridShowsWhatOmbiresultsTotalsGives) {
+  support::MakeClass(room(), {});
+  Start();
+  EXPECT_EQ(Request(port(), "GET", "/teacher/class").status, 401);
+  const std::string cookie = Login();
+  const HttpReply r = Request(port(), "GET", "/teacher/class", "", cookie);
+  ASSERT_EQ(r.status, 200) << r.body;
+  EXPECT_EQ(r.headers.at("content-type"), "text/html; charset=utf-8");
+  EXPECT_NE(r.headers.at("content-security-policy").find("default-src 'none'"), std::string::npos);
+  EXPECT_NE(r.body.find("<meta http-equiv=\"refresh\" content=\"60\">"), std::string::npos);
+
+  std::vector<std::string> pupils;
+  const Cells page = GridOfPage(r.body, pupils);
+  EXPECT_EQ(page, TotalsOfTool(room().string()));
+  // As people sort names: the accented É among the E's, not after Z.
+  EXPECT_EQ(pupils, (std::vector<std::string>{"ADAM", "BASILE", "ÉLODIE", "ZOÉ"}));
+  EXPECT_NE(page.at({"ADAM", "L00"}).find("†"), std::string::npos);  // pushed out, still shown
+
+  // Nothing comes from elsewhere: no script, no address outside the server.
+  EXPECT_EQ(r.body.find("<script"), std::string::npos);
+  EXPECT_EQ(r.body.find("http"), r.body.find("http-equiv"));
+  EXPECT_EQ(Count(r.body, "http"), 1);
+}
+
+TEST_F(WebClass, APupilsChartHasOnePointPerRunAndTheDownloadsAreOmbiresultsBytes) {
+  const std::vector<HistoryRun> runs = support::MakeClass(room(), {});
+  Start();
+  const std::string cookie = Login();
+  int zoe = 0;
+  for (const HistoryRun& run : runs) zoe += run.student == Cp("ZOÉ");
+  ASSERT_GT(zoe, 1);
+  HttpReply r = Request(port(), "GET", "/teacher/class/pupil?name=ZO%C3%89", "", cookie);
+  ASSERT_EQ(r.status, 200);
+  EXPECT_EQ(Count(r.body, "<circle class=\"run\""), zoe);
+  EXPECT_NE(r.body.find("<h1>Élève ZOÉ</h1>"), std::string::npos);
+
+  r = Request(port(), "GET", "/teacher/class/lesson?name=L02", "", cookie);
+  ASSERT_EQ(r.status, 200);
+  EXPECT_EQ(Count(r.body, "le plus difficile"), 1);
+
+  const std::string dir = room().string();
+  const std::pair<const char*, std::vector<std::string>> downloads[] = {
+      {"/teacher/class/totals.csv", {"totals", dir}},
+      {"/teacher/class/pupil.csv?name=ZO%C3%89", {"csv", "--student=ZOÉ", dir}},
+      {"/teacher/class/runs.csv?name=ZO%C3%89", {"history", "--student=ZOÉ", dir}},
+      {"/teacher/class/lesson.csv?name=L02", {"csv", "--lesson=L02", dir}},
+  };
+  for (const auto& [target, args] : downloads) {
+    r = Request(port(), "GET", target, "", cookie);
+    EXPECT_EQ(r.status, 200) << target;
+    EXPECT_EQ(r.headers["content-type"], "text/csv; charset=utf-8") << target;
+    EXPECT_EQ(r.body, Tool(args)) << target;
+  }
+}
+
+// A name is looked up among the classroom's own; nothing else is served.
+TEST_F(WebClass, OnlyTheClassroomsOwnNamesAreServed) {
+  support::MakeClass(room(), {});
+  Start();
+  const std::string cookie = Login();
+  for (const char* target :
+       {"/teacher/class/pupil?name=..%2FZO%C3%89", "/teacher/class/pupil?name=zo%C3%A9",
+        "/teacher/class/pupil", "/teacher/class/lesson?name=L02%00",
+        "/teacher/class/runs.csv?name=", "/teacher/class/other"})
+    EXPECT_EQ(Request(port(), "GET", target, "", cookie).status, 404) << target;
+  EXPECT_EQ(Request(port(), "POST", "/teacher/class", "", cookie).status, 405);
+}
+
+TEST(ClassPage, QueryValuesAndBands) {
+  EXPECT_EQ(web::QueryValue("/a?name=ZO%C3%89&x=1", "name"), "ZOÉ");
+  EXPECT_EQ(web::QueryValue("/a?x=1&name=A+B#top", "name"), "A B");
+  EXPECT_EQ(web::QueryValue("/a?names=A", "name"), "");
+  EXPECT_EQ(web::UrlValue("ZOÉ & co"), "ZO%C3%89%20%26%20co");
+  const struct {
+    long total;
+    int exercises, band;
+  } bands[] = {{0, 4, 0},    {799, 4, 0},  {800, 4, 1}, {3199, 4, 3},
+               {3200, 4, 4}, {4000, 4, 4}, {500, 0, 0}};
+  for (const auto& b : bands) EXPECT_EQ(web::ScoreBand(b.total, b.exercises), b.band) << b.total;
+}
+
+}  // namespace
+}  // namespace ombi::webtest

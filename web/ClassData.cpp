@@ -30,17 +30,24 @@ struct PupilSlot {
   long time = 0;
 };
 
-// Every slot of the lesson (all lessons when empty) the class holds, and the
-// pupils who hold the lesson.
-std::vector<PupilSlot> SlotsOf(const Classroom& room, const std::string& lesson,
+// The class's slots, from the results files and rebuilt from the history.
+struct ClassSlots {
+  explicit ClassSlots(const Classroom& room)
+      : files(SlotRows(room, {})), replayed(HistoryOnlyLessons(room)) {}
+  std::vector<SlotRow> files;
+  std::map<std::pair<std::string, std::string>, ReplayedLesson> replayed;
+};
+
+// Every slot of the lesson the class holds (of one student unless empty).
+std::vector<PupilSlot> SlotsOf(const ClassSlots& all, const std::string& lesson,
                                const std::string& student) {
   std::vector<PupilSlot> slots;
-  for (const SlotRow& r : SlotRows(room, {})) {
+  for (const SlotRow& r : all.files) {
     if (r.lesson != lesson || (!student.empty() && r.student != student)) continue;
     slots.push_back(
         {r.student, r.exercise, r.code, TrimBlanks(r.title), r.passages, r.help, r.score, r.time});
   }
-  for (const auto& [key, replayed] : HistoryOnlyLessons(room)) {
+  for (const auto& [key, replayed] : all.replayed) {
     if (key.second != lesson || (!student.empty() && key.first != student)) continue;
     for (const auto& [n, s] : replayed)
       slots.push_back({key.first, n, s.code, s.title, s.passages, s.help, s.score, s.time});
@@ -86,11 +93,12 @@ PupilView MakePupil(const Classroom& room, const std::string& name) {
     if (t.student == name) fromHistory.emplace(t.lesson, true).first->second &= t.fromHistory;
   std::vector<std::string> lessons;
   for (const auto& [lesson, only] : fromHistory) lessons.push_back(lesson);
+  const ClassSlots all(room);
   for (const std::string& lesson : Sorted(lessons)) {
     PupilLesson pl;
     pl.lesson = lesson;
     pl.fromHistory = fromHistory[lesson];
-    for (const PupilSlot& s : SlotsOf(room, lesson, name)) {
+    for (const PupilSlot& s : SlotsOf(all, lesson, name)) {
       PupilExercise e{s.exercise, s.code, s.title, s.passages, s.help, s.score, s.time, -1, -1};
       for (const HistoryRun& r : v.runs) {
         if (r.lesson != lesson || r.exercise != s.exercise) continue;
@@ -107,7 +115,7 @@ PupilView MakePupil(const Classroom& room, const std::string& name) {
 LessonView MakeLesson(const Classroom& room, const std::string& lesson) {
   LessonView v;
   v.lesson = lesson;
-  const std::vector<PupilSlot> slots = SlotsOf(room, lesson, "");
+  const std::vector<PupilSlot> slots = SlotsOf(ClassSlots(room), lesson, "");
   std::vector<std::string> pupils;
   std::map<int, LessonExercise> byNumber;
   for (const PupilSlot& s : slots) {

@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <system_error>
 
 #include "shared/platform/Cp850.h"
@@ -121,14 +123,22 @@ class Statement {
     sqlite3_bind_text(st_, i, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
   }
   void Int(int i, int v) { sqlite3_bind_int(st_, i, v); }
-  std::string TextAt(int i) const {
+  // The same few names come back on every row: each is converted once.
+  std::string TextAt(int i) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-    return p ? Cp(std::string_view(p, sqlite3_column_bytes(st_, i))) : std::string();
+    if (!p) return {};
+    const std::string_view utf8(p, sqlite3_column_bytes(st_, i));
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+      return std::string(utf8);
+    auto it = converted_.find(utf8);
+    if (it == converted_.end()) it = converted_.emplace(std::string(utf8), Cp(utf8)).first;
+    return it->second;
   }
   int IntAt(int i) const { return sqlite3_column_int(st_, i); }
 
  private:
   sqlite3_stmt* st_ = nullptr;
+  std::map<std::string, std::string, std::less<>> converted_;
 };
 
 // Ours, or empty (a new file): anything else is not the classroom's history.

@@ -15,7 +15,7 @@
 namespace ombi {
 
 inline constexpr char kHistoryFileName[] = "OMBI.DB";
-inline constexpr int kHistoryBusyMs = 2000;
+inline constexpr int kHistoryBusyMs = 3000;
 
 // What one scored run measured. Texts in code page 850 as the classroom
 // files hold them (the database stores them in UTF-8).

@@ -45,7 +45,9 @@ inline std::string LessonName(int k) {
 inline std::vector<HistoryRun> MakeClass(const std::filesystem::path& dir, const ClassShape& c) {
   std::mt19937 rng(7);
   std::vector<HistoryRun> runs;
-  const int perSlot = std::max(1, c.runs / std::max(1, c.pupils * c.lessons * c.exercises));
+  // A fifth of the slots get no runs.
+  const int slots = std::max(1, c.pupils * c.lessons * c.exercises * 4 / 5);
+  const int perSlot = std::max(1, (c.runs + slots - 1) / slots);
   for (int p = 0; p < c.pupils; ++p) {
     StudentRecord record;
     const std::string pupil = PupilName(p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "shared/lesson/ExerciseCatalogue.h"
 #include "shared/text/TrimBlanks.h"
@@ -99,12 +100,13 @@ std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& fi
 
 namespace {
 
-bool FileHolds(const Classroom& room, const std::string& student, const std::string& lesson) {
+// The students and lessons the results files hold.
+std::set<std::pair<std::string, std::string>> FileLessons(const Classroom& room) {
+  std::set<std::pair<std::string, std::string>> held;
   for (const ClassroomStudent& s : room.students)
-    if (s.name == student)
-      for (const LessonRecord& record : s.record.lessons)
-        if (RecordLesson(record) == lesson) return true;
-  return false;
+    for (const LessonRecord& record : s.record.lessons)
+      if (!record.Free()) held.insert({s.name, RecordLesson(record)});
+  return held;
 }
 
 }  // namespace
@@ -112,9 +114,10 @@ bool FileHolds(const Classroom& room, const std::string& student, const std::str
 std::map<std::pair<std::string, std::string>, ReplayedLesson> HistoryOnlyLessons(
     const Classroom& room) {
   std::map<std::pair<std::string, std::string>, ReplayedLesson> lessons;
+  const auto held = FileLessons(room);
   for (const HistoryRun& run : room.history) {
     if (run.exercise < 1 || run.exercise > kResultSlots) continue;
-    if (FileHolds(room, run.student, run.lesson)) continue;
+    if (held.count({run.student, run.lesson})) continue;
     ReplayedSlot& r = lessons[{run.student, run.lesson}][run.exercise];
     r.code = run.code;
     r.title = run.title;

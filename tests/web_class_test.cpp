@@ -12,36 +12,14 @@
 #include "shared/platform/Cp850.h"
 #include "tests/support/GeneratedClass.h"
 #include "tests/support/WebServerTest.h"
-#include "tools/results/ResultsTool.h"
 #include "web/ClassPage.h"
 #include "web/ClassRoute.h"
 
 namespace ombi::webtest {
 namespace {
 
-using Cells = std::map<std::pair<std::string, std::string>, std::string>;
-
-std::string Tool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  RunResultsTool(args, out, err);
-  return out.str();
-}
-
-// The totals column of `ombiresults totals`, by pupil and lesson; a lesson
-// only the history holds is marked with the page's dagger.
-Cells TotalsOfTool(const std::string& dir) {
-  Cells cells;
-  std::istringstream in(Tool({"totals", dir}));
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::vector<std::string> f;
-    std::istringstream fields(line.substr(0, line.size() - 1));
-    for (std::string s; std::getline(fields, s, ',');) f.push_back(s);
-    cells[{f.at(0), f.at(1)}] = f.at(4) + (f.at(9) == "history" ? " †" : "");
-  }
-  return cells;
-}
+using Cells = support::GridCells;
+using support::ResultsToolOutput;
 
 // The grid's cells as the page draws them, and its pupils in order.
 Cells GridOfPage(const std::string& html, std::vector<std::string>& pupils) {
@@ -85,7 +63,7 @@ TEST_F(WebClass, TheGridShowsWhatOmbiresultsTotalsGives) {
 
   std::vector<std::string> pupils;
   const Cells page = GridOfPage(r.body, pupils);
-  EXPECT_EQ(page, TotalsOfTool(room().string()));
+  EXPECT_EQ(page, support::TotalsAsGrid(room().string()));
   // As people sort names: the accented É among the E's, not after Z.
   EXPECT_EQ(pupils, (std::vector<std::string>{"ADAM", "BASILE", "ÉLODIE", "ZOÉ"}));
   EXPECT_NE(page.at({"ADAM", "L00"}).find("†"), std::string::npos);  // pushed out, still shown
@@ -123,7 +101,7 @@ TEST_F(WebClass, APupilsChartHasOnePointPerRunAndTheDownloadsAreOmbiresultsBytes
     r = Request(port(), "GET", target, "", cookie);
     EXPECT_EQ(r.status, 200) << target;
     EXPECT_EQ(r.headers["content-type"], "text/csv; charset=utf-8") << target;
-    EXPECT_EQ(r.body, Tool(args)) << target;
+    EXPECT_EQ(r.body, ResultsToolOutput(args)) << target;
   }
 }
 

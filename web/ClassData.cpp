@@ -88,6 +88,9 @@ PupilView MakePupil(const Classroom& room, const std::string& name) {
   v.name = name;
   for (const HistoryRun& r : room.history)
     if (r.student == name) v.runs.push_back(r);
+  // In the order of time (the history keeps the order of writing).
+  std::stable_sort(v.runs.begin(), v.runs.end(),
+                   [](const HistoryRun& a, const HistoryRun& b) { return a.at < b.at; });
   std::map<std::string, bool> fromHistory;  // by lesson
   for (const TotalRow& t : ClassTotalRows(room, {}))
     if (t.student == name) fromHistory.emplace(t.lesson, true).first->second &= t.fromHistory;

@@ -42,7 +42,7 @@ struct PupilLesson {
 struct PupilView {
   std::string name;
   std::vector<PupilLesson> lessons;  // as the grid orders them
-  std::vector<HistoryRun> runs;      // in order
+  std::vector<HistoryRun> runs;      // in the order of time
 };
 
 struct LessonExercise {

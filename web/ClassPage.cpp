@@ -29,7 +29,8 @@ constexpr char kStyle[] =
     ".grid td small{color:#333}"
     ".legend{display:flex;gap:.75rem;flex-wrap:wrap;padding:0;list-style:none}"
     ".legend li{padding:.2rem .5rem;border:1px solid #888}"
-    "tr.hardest td{font-weight:bold;outline:3px solid #9b1c1c}"
+    "tr.hardest td{font-weight:bold;background:#fde8e8;border-top:3px solid #9b1c1c;"
+    "border-bottom:3px solid #9b1c1c}"
     ".note{color:#333}svg text{font-size:12px;fill:#111}"
     ".csv{margin:.5rem 0}";
 

@@ -5,7 +5,9 @@
 // Header only, so that the benchmark can use it too.
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "student/Scoring.h"
 #include "student/StudentFile.h"
 #include "student/StudentRecords.h"
+#include "tools/results/ResultsTool.h"
 
 namespace ombi::support {
 
@@ -101,6 +104,30 @@ inline std::vector<HistoryRun> MakeClass(const std::filesystem::path& dir, const
   std::string problem;
   AppendHistoryRuns(dir / kHistoryFileName, runs, problem);
   return runs;
+}
+
+// What ombiresults writes for the arguments.
+inline std::string ResultsToolOutput(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  RunResultsTool(args, out, err);
+  return out.str();
+}
+
+// The totals column of `ombiresults totals` as the class grid shows it, by
+// pupil and lesson (UTF-8): a lesson only the history holds with a dagger.
+using GridCells = std::map<std::pair<std::string, std::string>, std::string>;
+inline GridCells TotalsAsGrid(const std::string& dir) {
+  GridCells cells;
+  std::istringstream in(ResultsToolOutput({"totals", dir}));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line.substr(0, line.size() - 1));
+    for (std::string s; std::getline(fields, s, ',');) f.push_back(s);
+    cells[{f.at(0), f.at(1)}] = f.at(4) + (f.at(9) == "history" ? " \u2020" : "");
+  }
+  return cells;
 }
 
 }  // namespace ombi::support

@@ -114,7 +114,8 @@ TEST_F(WebBrowser, TheClassPageShowsTheTotalsAndAPointPerRun) {
   fs::create_directories(shots);
   std::string said;
   ASSERT_EQ(RunScript("class_page.js", {kPassword, shots.string(), "ZOÉ"}, said), 0)
-      << said << "\nserver:\n" << log();
+      << said << "\nserver:\n"
+      << log();
   support::GridCells grid;
   std::istringstream lines(said);
   for (std::string line; std::getline(lines, line);) {

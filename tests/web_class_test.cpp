@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,23 +20,44 @@ namespace {
 using Cells = support::GridCells;
 using support::ResultsToolOutput;
 
+// The text between the first from and the next to after at; at moves past
+// it. Empty when there is none.
+std::string Between(const std::string& text, std::size_t& at, const std::string& from,
+                    const std::string& to) {
+  const std::size_t a = text.find(from, at);
+  const std::size_t b = a == std::string::npos ? a : text.find(to, a + from.size());
+  if (b == std::string::npos) {
+    at = std::string::npos;
+    return {};
+  }
+  at = b + to.size();
+  return text.substr(a + from.size(), b - a - from.size());
+}
+
 // The grid's cells as the page draws them, and its pupils in order.
 Cells GridOfPage(const std::string& html, std::vector<std::string>& pupils) {
   std::vector<std::string> lessons;
   const std::string head = html.substr(0, html.find("</thead>"));
-  const std::regex lesson(R"(<th><a href="[^"]*">([^<]*)</a></th>)");
-  for (std::sregex_iterator i(head.begin(), head.end(), lesson), end; i != end; ++i)
-    lessons.push_back((*i)[1]);
+  for (std::size_t at = 0; at != std::string::npos;) {
+    const std::string th = Between(head, at, "<th><a href=\"", "</a></th>");
+    if (at != std::string::npos) lessons.push_back(th.substr(th.find("\">") + 2));
+  }
   Cells cells;
-  const std::regex row(R"(<tr><th class="name"><a href="[^"]*">([^<]*)</a></th>(.*?)</tr>)");
-  const std::regex cell(R"(<td(?: [^>]*)?>(?:<b>([^<]*)</b>)?[^]*?</td>)");
-  for (std::sregex_iterator i(html.begin(), html.end(), row), end; i != end; ++i) {
-    pupils.push_back((*i)[1]);
-    const std::string cellsText = (*i)[2];
+  for (std::size_t at = 0; at != std::string::npos;) {
+    const std::string row = Between(html, at, "<tr><th class=\"name\"><a href=\"", "</tr>");
+    if (at == std::string::npos) break;
+    std::size_t in = 0;
+    const std::string name = Between(row, in, "\">", "</a>");
+    pupils.push_back(name);
     std::size_t n = 0;
-    for (std::sregex_iterator c(cellsText.begin(), cellsText.end(), cell); c != end; ++c, ++n)
-      if ((*c)[1].matched) cells[{pupils.back(), lessons.at(n)}] = (*c)[1];
-    EXPECT_EQ(n, lessons.size()) << pupils.back();
+    for (; in != std::string::npos; ++n) {
+      const std::string td = Between(row, in, "<td", "</td>");
+      if (in == std::string::npos) break;
+      std::size_t b = 0;
+      const std::string total = Between(td, b, "<b>", "</b>");
+      if (b != std::string::npos) cells[{name, lessons.at(n)}] = total;
+    }
+    EXPECT_EQ(n, lessons.size()) << name;
   }
   return cells;
 }

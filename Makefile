@@ -88,14 +88,16 @@ without-npm-test: setup
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
-# the idle cost beside a minimal curses peer (SECS seconds a measure), and
-# ombiweb under a class (bench-web).
+# the idle cost beside a minimal curses peer (SECS seconds a measure), the
+# class page and the run history at a school year's size, and ombiweb under
+# a class (bench-web).
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
 	$(BUILD)/bench_frame_bytes
 	$(BUILD)/bench_text_layout
 	$(BUILD)/bench_terminal_output
+	$(BUILD)/bench_class_history
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 

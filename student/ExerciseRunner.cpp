@@ -13,7 +13,8 @@
 #include "shared/screen/Clock.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
-#include "student/Scoring.h"
+#include "student/HistoryKeeping.h"
+#include "shared/classroom/Scoring.h"
 #include "student/StudentContext.h"
 
 namespace ombi {
@@ -60,7 +61,17 @@ void ScoreRun(StudentContext& ctx, OpenRun& run, char letter, bool escaped) {
   measure.escaped = escaped;
   ShowStatusLine(ctx, ctx.student, true, true, RunFigures{measure.elapsed, measure.helpOfRun});
   StudentState& st = ctx.student;
-  StoreRun(e, st.record.Lesson(st.currentRecord).Slot(n), run.helpAtStart, measure);
+  const int32_t score =
+      StoreRun(e, st.record.Lesson(st.currentRecord).Slot(n), run.helpAtStart, measure);
+  KeepInHistory(ctx, {.exercise = n,
+                      .code = e.code,
+                      .title = e.title,
+                      .seconds = measure.elapsed,
+                      .helpPercent = RunHelpPercent(measure),
+                      .score = static_cast<int>(score),
+                      .items = measure.itemCount,
+                      .abandoned = escaped,
+                      .passage = e.passages});
   // Marked at once, not only when the runner returns: a hang-up later in the
   // sequence must still write this result.
   st.resultsChanged = true;

@@ -2,7 +2,7 @@
 
 #include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/ExerciseList.h"
-#include "student/Scoring.h"
+#include "shared/classroom/Scoring.h"
 
 namespace ombi {
 namespace {

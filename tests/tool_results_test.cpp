@@ -23,9 +23,9 @@
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"
-#include "tools/results/Csv.h"
-#include "tools/results/NameMatch.h"
-#include "tools/results/ResultsTool.h"
+#include "shared/results/Csv.h"
+#include "shared/results/NameMatch.h"
+#include "shared/results/ResultsTool.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -127,7 +127,7 @@ constexpr char kHeader[] =
     "student,lesson,record,exercise,code,title,passages,help_percent,time_seconds,score,current"
     "\r\n";
 constexpr char kTotalsHeader[] =
-    "student,lesson,record,current,total,done,exercises,time_seconds,best_place\r\n";
+    "student,lesson,record,current,total,done,exercises,time_seconds,best_place,source\r\n";
 constexpr char kZoeSkipped[] =
     "ZOE.ELV: not a sound results file (1000 bytes where a results file has 1920); skipped\n";
 
@@ -154,11 +154,11 @@ TEST_F(ResultsClassroom, CsvHasOneRowPerSlotInUseAndReportsTheDamagedFile) {
 TEST_F(ResultsClassroom, TotalsCountAsTheBestScoresWithThePlaceInTheTable) {
   const ToolRun r = Tool({"totals", "."});
   EXPECT_EQ(r.out, std::string(kTotalsHeader) +
-                       "CLéMENT,FORÊT,1,no,1640,2,2,340,1\r\n"
-                       "CLéMENT,FABLES,2,yes,1600,2,3,85,4\r\n"
-                       "MARIE,FABLES,1,no,2812,3,3,185,2\r\n"
-                       "MARIE,FORÊT,2,yes,1000,1,2,30,\r\n"
-                       "PAUL,FABLES,1,yes,1900,3,3,270,3\r\n");
+                       "CLéMENT,FORÊT,1,no,1640,2,2,340,1,file\r\n"
+                       "CLéMENT,FABLES,2,yes,1600,2,3,85,4,file\r\n"
+                       "MARIE,FABLES,1,no,2812,3,3,185,2,file\r\n"
+                       "MARIE,FORÊT,2,yes,1000,1,2,30,,file\r\n"
+                       "PAUL,FABLES,1,yes,1900,3,3,270,3,file\r\n");
   EXPECT_EQ(r.err, kZoeSkipped);
   EXPECT_EQ(r.code, kToolProblems);
 }
@@ -263,7 +263,7 @@ TEST_F(ResultsClassroom, StudentAndLessonNarrowTheRowsWithoutRegardToCaseOrAccen
   EXPECT_EQ(r.code, kToolOk);
 
   const ToolRun t = Tool({"totals", "--lesson", "FABLES", "--student=Paul"});
-  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,1900,3,3,270,3\r\n");
+  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,1900,3,3,270,3,file\r\n");
   EXPECT_EQ(t.code, kToolOk);
 
   const ToolRun none = Tool({"csv", "--student", "LUC"});
@@ -350,7 +350,7 @@ const Damage kDamages[] = {
      },
      {"totals"},
      "OMBI.SCO:1: damaged best-scores line; its table is left out",
-     "PAUL,FABLES,1,yes,1900,3,3,270,\r\n"},
+     "PAUL,FABLES,1,yes,1900,3,3,270,,file\r\n"},
 };
 
 TEST_F(ResultsClassroom, DamagedFilesAreNamedAndLeftOut) {
@@ -372,10 +372,10 @@ TEST_F(ResultsClassroom, ADamagedFileLeavesOnlyItsOwnRowsOut) {
   Reset();
   const ToolRun r = Tool({"totals"});
   EXPECT_EQ(r.out, std::string(kTotalsHeader) +
-                       "CLéMENT,FORÊT,1,no,1640,2,2,340,1\r\n"
-                       "CLéMENT,FABLES,2,yes,1600,2,3,85,4\r\n"
-                       "MARIE,FABLES,1,no,2812,3,3,185,2\r\n"
-                       "MARIE,FORÊT,2,yes,1000,1,2,30,\r\n");
+                       "CLéMENT,FORÊT,1,no,1640,2,2,340,1,file\r\n"
+                       "CLéMENT,FABLES,2,yes,1600,2,3,85,4,file\r\n"
+                       "MARIE,FABLES,1,no,2812,3,3,185,2,file\r\n"
+                       "MARIE,FORÊT,2,yes,1000,1,2,30,,file\r\n");
   EXPECT_EQ(r.err,
             "PAUL.ELV: not a sound results file (1919 bytes where a results file has 1920); "
             "skipped\n" +
@@ -393,7 +393,7 @@ TEST_F(ResultsClassroom, WithoutItsLessonFileARecordKeepsBuiltInTitlesAndItsOwnS
   EXPECT_EQ(r.err, "");  // a missing lesson is no damaged file
   EXPECT_EQ(r.code, kToolOk);
   const ToolRun t = Tool({"totals", "--student", "PAUL"});
-  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,1900,3,3,270,3\r\n");
+  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,1900,3,3,270,3,file\r\n");
 }
 
 TEST_F(ResultsClassroom, ALessonThatIsAFifoIsReportedWithoutBlocking) {
@@ -419,7 +419,7 @@ TEST_F(ResultsClassroom, AShortenedLessonCountsItsExercisesAsTheBestScoresDo) {
                        "PAUL,FABLES,1,2,B,REPERAGE,2,50,200,400,yes\r\n"
                        "PAUL,FABLES,1,3,Y,LISTE DES MOTS,1,0,10,1000,yes\r\n");
   const ToolRun t = Tool({"totals", "--student", "PAUL"});
-  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,900,2,2,260,3\r\n");
+  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,900,2,2,260,3,file\r\n");
   EXPECT_EQ(TotalsOf(t.out).at({"PAUL", "FABLES"}), BestScoresTotal("PAUL", "FABLES"));
 }
 

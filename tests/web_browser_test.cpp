@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
+#include "tests/support/GeneratedClass.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
@@ -125,6 +128,37 @@ TEST_F(WebBrowser, ASecondTabOfAnAddressAtItsLimitIsToldSo) {
   EXPECT_EQ(RunScript("busy.js", {}, said), 0) << said << "\nserver:\n" << log();
   for (const char* step : {"first tab runs ombi", "second tab told busy"})
     EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
+}
+
+// The class page on a generated class, reached from the teacher's page: the
+// grid's numbers are ombiresults' totals, a pupil's chart has a point per
+// run. Screenshots of the pages are kept in the build folder.
+TEST_F(WebBrowser, TheClassPageShowsTheTotalsAndAPointPerRun) {
+  NEED_BROWSER();
+  const std::vector<HistoryRun> runs = support::MakeClass(room(), {});
+  Start();
+  const fs::path shots = fs::path(OMBI_BINARY_DIR) / "tests" / "screenshots";
+  fs::create_directories(shots);
+  std::string said;
+  ASSERT_EQ(RunScript("class_page.js", {kPassword, shots.string(), "ZOÉ"}, said), 0)
+      << said << "\nserver:\n"
+      << log();
+  support::GridCells grid;
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("cell ")) continue;
+    const std::size_t a = line.find('|'), b = line.rfind('|');
+    grid[{line.substr(5, a - 5), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
+  }
+  EXPECT_EQ(grid, support::TotalsAsGrid(room().string())) << said;
+  int zoe = 0;
+  for (const HistoryRun& run : runs) zoe += run.student == "ZO\x90";
+  EXPECT_NE(said.find("points " + std::to_string(zoe) + "\n"), std::string::npos) << said;
+  for (const char* step : {"grid at /teacher/class\n", "hardest rows 1\n",
+                           "tablet page wider than the screen: false", "nothing from outside"})
+    EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
+  for (const char* shot : {"class_grid.png", "class_pupil.png", "class_lesson.png"})
+    EXPECT_GT(fs::file_size(shots / shot), 10000u) << shot;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #      engine     platform screen text answer lesson
 #      classroom  platform screen text answer lesson engine
 #      tool       platform text lesson
+#      results    platform screen text answer lesson engine classroom tool
 #    and shared/Context.h, the program context, from any layer but platform;
 #  - nothing in shared/ includes a program folder.
 # Tests and benchmarks may include anything and are not checked.
@@ -39,6 +40,7 @@ find $dirs -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' \) | sort |
       may["engine"] = "platform screen text answer lesson"
       may["classroom"] = "platform screen text answer lesson engine"
       may["tool"] = "platform text lesson"
+      may["results"] = "platform screen text answer lesson engine classroom tool"
       bad = 0
     }
     # The unit a path belongs to: a program folder, "shared/LAYER", or

@@ -20,6 +20,8 @@ else
   # ombiweb: Boost.Beast and Asio; npm brings xterm.js and puppeteer-core.
   [ -f /usr/include/boost/beast.hpp ] || need="$need libboost-dev"
   command -v npm >/dev/null 2>&1 || need="$need npm"
+  # The run history: SQLite.
+  [ -f /usr/include/sqlite3.h ] || need="$need libsqlite3-dev"
   # The page's browser test: Debian's chromium and a monospace font, without
   # the desktop that chromium's recommended packages would bring.
   [ -x /usr/bin/chromium ] || lean="$lean chromium"

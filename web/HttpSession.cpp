@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "web/Assets.h"
+#include "web/ClassRoute.h"
 #include "web/Cookies.h"
 #include "web/OriginCheck.h"
 #include "web/Routes.h"
@@ -250,6 +251,11 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
       res.set(http::field::set_cookie, SessionCookie("", 0));
       return res;
     }
+    case Route::Kind::ClassPage:
+      if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
+      if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
+      if (!TeacherAllowed(req)) return Plain(req, http::status::unauthorized, "Password needed");
+      return AnswerClassPage(ctx_, req, route.asset);
     case Route::Kind::Program:
       return Plain(req, http::status::upgrade_required, "WebSocket only");
     case Route::Kind::NotFound:

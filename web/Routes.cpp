@@ -29,6 +29,13 @@ constexpr FixedRoute kFixed[] = {
     {"/teacher/status", Route::Kind::TeacherStatus, ""},
     {"/teacher/login", Route::Kind::Login, ""},
     {"/teacher/logout", Route::Kind::Logout, ""},
+    {"/teacher/class", Route::Kind::ClassPage, "grid"},
+    {"/teacher/class/pupil", Route::Kind::ClassPage, "pupil"},
+    {"/teacher/class/lesson", Route::Kind::ClassPage, "lesson"},
+    {"/teacher/class/totals.csv", Route::Kind::ClassPage, "totals.csv"},
+    {"/teacher/class/pupil.csv", Route::Kind::ClassPage, "pupil.csv"},
+    {"/teacher/class/runs.csv", Route::Kind::ClassPage, "runs.csv"},
+    {"/teacher/class/lesson.csv", Route::Kind::ClassPage, "lesson.csv"},
 };
 
 }  // namespace

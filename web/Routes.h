@@ -14,9 +14,19 @@ struct ProgramRoute {
 };
 
 struct Route {
-  enum class Kind { NotFound, Asset, TeacherRedirect, TeacherStatus, Login, Logout, Program };
+  enum class Kind {
+    NotFound,
+    Asset,
+    TeacherRedirect,
+    TeacherStatus,
+    Login,
+    Logout,
+    Program,
+    ClassPage
+  };
   Kind kind = Kind::NotFound;
-  std::string_view asset;                 // Kind::Asset: the embedded file's name
+  std::string_view asset;                 // Kind::Asset: the embedded file's name;
+                                          // Kind::ClassPage: the view
   const ProgramRoute* program = nullptr;  // Kind::Program
 };
 

@@ -18,6 +18,8 @@ struct StudentState {
   bool resultsChanged = false;  // results changed since the lesson was opened
   // An unreadable file that could not be set aside: it is never overwritten.
   bool protectOldFile = false;
+  // The run history could not be written: not tried again in this run.
+  bool historyOff = false;
 };
 
 }  // namespace ombi

@@ -31,6 +31,10 @@ struct RunMeasure {
 // fixed score (reading, the word list) always give it.
 int32_t RunScore(const RunMeasure& m);
 
+// The run's own help percentage: the help of the run over its items, at
+// most 100 %.
+int RunHelpPercent(const RunMeasure& m);
+
 // The entry's help percentage after a run: the average over all passages of
 // each run's percentage (help of the run over its items, at most 100 %). An
 // abandoned run only counts when it makes the average worse.

@@ -1,4 +1,4 @@
-#include "tools/results/NameMatch.h"
+#include "shared/results/NameMatch.h"
 
 #include "shared/platform/Cp850.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/classroom/RunHistory.h"
 #include "shared/classroom/ScoreTables.h"
 #include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/ExerciseList.h"
@@ -42,15 +43,17 @@ struct Classroom {
   std::vector<ClassroomStudent> students;          // in the viewer's order
   std::map<std::string, ClassroomLesson> lessons;  // by the records' lesson names
   ScoreTables scores;                              // the sound lines of OMBI.SCO
+  std::vector<HistoryRun> history;                 // the runs the filter keeps, in order
   std::vector<ClassroomProblem> problems;
 };
 
-// Reads the classroom at dir, the best scores only when asked. Damaged, short
+// Reads the classroom at dir, the best scores and the history only when
+// asked; the lessons the history names are read too. Damaged, short
 // or foreign results files, lesson files without the signature and damaged
 // best-scores lines are reported in problems and left out; the rest is read.
 // A lesson without a file is no problem: its records still count.
 Classroom ReadClassroom(const std::filesystem::path& dir, const ClassroomFilter& filter,
-                        bool withScores);
+                        bool withScores, bool withHistory = false);
 
 // A record in use whose lesson the filter keeps.
 bool KeepsRecord(const ClassroomFilter& filter, const LessonRecord& record);

@@ -1,23 +1,23 @@
-#include "tools/results/ResultRows.h"
+#include "shared/results/ResultRows.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "shared/classroom/LessonChoice.h"
+#include "shared/classroom/Scoring.h"
 #include "shared/classroom/StudentRecords.h"
 #include "shared/engine/ExerciseCatalogue.h"
+#include "shared/text/NameOrder.h"
 #include "shared/text/TrimBlanks.h"
 
 namespace ombi {
-
-namespace {
 
 const ClassroomLesson& LessonOf(const Classroom& room, const std::string& name) {
   static const ClassroomLesson kNone;
   const auto it = room.lessons.find(name);
   return it == room.lessons.end() ? kNone : it->second;
 }
-
-}  // namespace
 
 std::string SlotTitle(const ClassroomLesson& lesson, int i, const ExerciseCode& code) {
   if (lesson.loaded && i >= 1 && i <= lesson.list.count && lesson.list.Entry(i).code == code)
@@ -96,6 +96,78 @@ std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& fi
       rows.push_back(std::move(row));
     }
   }
+  return rows;
+}
+
+namespace {
+
+// The students and lessons the results files hold.
+std::set<std::pair<std::string, std::string>> FileLessons(const Classroom& room) {
+  std::set<std::pair<std::string, std::string>> held;
+  for (const ClassroomStudent& s : room.students)
+    for (const LessonRecord& record : s.record.lessons)
+      if (!record.Free()) held.insert({s.name, RecordLesson(record)});
+  return held;
+}
+
+}  // namespace
+
+std::map<std::pair<std::string, std::string>, ReplayedLesson> HistoryOnlyLessons(
+    const Classroom& room) {
+  std::map<std::pair<std::string, std::string>, ReplayedLesson> lessons;
+  const auto held = FileLessons(room);
+  for (const HistoryRun& run : room.history) {
+    if (run.exercise < 1 || run.exercise > kResultSlots) continue;
+    if (held.count({run.student, run.lesson})) continue;
+    ReplayedSlot& r = lessons[{run.student, run.lesson}][run.exercise];
+    r.code = run.code;
+    r.title = run.title;
+    r.passages = run.passage;
+    // The run's help percentage is its help over 100 items.
+    const RunMeasure m{.letter = ' ',
+                       .helpOfRun = run.helpPercent,
+                       .itemCount = 100,
+                       .timeAllowance = 0,
+                       .elapsed = run.seconds,
+                       .escaped = run.abandoned};
+    r.help = HelpPercentage(r.help, m, run.passage);
+    r.score = SlotScore(r.score, run.passage, run.score);
+    r.time += run.seconds;
+  }
+  return lessons;
+}
+
+int CountedExercises(const ClassroomLesson& lesson, const ReplayedLesson& replayed) {
+  if (lesson.loaded) return std::min(lesson.list.count, kResultSlots);
+  return replayed.empty() ? 0 : replayed.rbegin()->first;
+}
+
+std::vector<TotalRow> HistoryTotalRows(const Classroom& room) {
+  std::vector<TotalRow> rows;
+  for (const auto& [key, exercises] : HistoryOnlyLessons(room)) {
+    TotalRow row;
+    row.student = key.first;
+    row.lesson = key.second;
+    row.fromHistory = true;
+    row.exercises = CountedExercises(LessonOf(room, row.lesson), exercises);
+    for (const auto& [n, r] : exercises) {
+      if (n > row.exercises) continue;
+      row.total += r.score;
+      row.time += r.time;
+      if (r.passages >= 1) ++row.done;
+    }
+    row.place = ScorePlace(room.scores, row.lesson, row.student);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<TotalRow> ClassTotalRows(const Classroom& room, const ClassroomFilter& filter) {
+  std::vector<TotalRow> rows = TotalRows(room, filter);
+  for (TotalRow& row : HistoryTotalRows(room)) rows.push_back(std::move(row));
+  std::stable_sort(rows.begin(), rows.end(), [](const TotalRow& a, const TotalRow& b) {
+    return NameOrderLess(a.student, b.student);
+  });
   return rows;
 }
 

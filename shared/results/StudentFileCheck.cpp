@@ -1,4 +1,4 @@
-#include "tools/results/StudentFileCheck.h"
+#include "shared/results/StudentFileCheck.h"
 
 #include <cstdint>
 

@@ -1,10 +1,12 @@
 #pragma once
 // What the tool writes, row by row, from a classroom read from its files:
 // one row per exercise slot in use, and one per student and lesson.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tools/results/Classroom.h"
+#include "shared/results/Classroom.h"
 
 namespace ombi {
 
@@ -28,7 +30,14 @@ struct TotalRow {
   int exercises = 0;  // the lesson's exercise count
   long time = 0;      // seconds, over the same exercises
   int place = 0;      // in the lesson's best scores; 0 when not there
+  // A lesson only the history holds (record 0): pushed out of the results
+  // file, or the file gone. Its figures are the history's runs replayed as
+  // the student program scores them.
+  bool fromHistory = false;
 };
+
+// The lesson of that name as read (not loaded when it has no file).
+const ClassroomLesson& LessonOf(const Classroom& room, const std::string& name);
 
 // The title of exercise i: the lesson's own when its entry i has the slot's
 // code, else the built-in title of the code.
@@ -44,5 +53,32 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
 
 std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter);
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter);
+
+// A result slot rebuilt from the history's runs as the student program
+// keeps it: the run's score averaged in, the time added up.
+struct ReplayedSlot {
+  ExerciseCode code;
+  std::string title;
+  int passages = 0, help = 0, score = 0;
+  long time = 0;
+};
+using ReplayedLesson = std::map<int, ReplayedSlot>;  // by exercise number
+
+// The lessons of room.history that no results file holds, by student and
+// lesson (code page 850).
+std::map<std::pair<std::string, std::string>, ReplayedLesson> HistoryOnlyLessons(
+    const Classroom& room);
+
+// The exercises a lesson only the history holds counts: the lesson's count
+// when its file was read, else the highest exercise of its runs.
+int CountedExercises(const ClassroomLesson& lesson, const ReplayedLesson& replayed);
+
+// The lessons of room.history that no results file holds, one row per
+// student and lesson.
+std::vector<TotalRow> HistoryTotalRows(const Classroom& room);
+
+// TotalRows and then HistoryTotalRows of each student, students in the
+// viewer's order.
+std::vector<TotalRow> ClassTotalRows(const Classroom& room, const ClassroomFilter& filter);
 
 }  // namespace ombi

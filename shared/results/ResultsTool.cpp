@@ -1,4 +1,4 @@
-#include "tools/results/ResultsTool.h"
+#include "shared/results/ResultsTool.h"
 
 #include <filesystem>
 #include <iostream>
@@ -6,9 +6,9 @@
 
 #include "shared/tool/ToolCommandLine.h"
 #include "shared/tool/ToolFiles.h"
-#include "tools/results/Classroom.h"
-#include "tools/results/ResultRows.h"
-#include "tools/results/ResultsCsv.h"
+#include "shared/results/Classroom.h"
+#include "shared/results/ResultRows.h"
+#include "shared/results/ResultsCsv.h"
 
 namespace ombi {
 
@@ -18,6 +18,7 @@ namespace {
 
 const char* const kToolHelp =
     "usage: ombiresults COMMAND [--student NAME] [--lesson NAME] [DIR]\n"
+    "       ombiresults history [--student NAME] [--lesson NAME] [--since DATE] [DIR]\n"
     "\n"
     "The results of a classroom directory (DIR, else the current directory)\n"
     "as CSV for a spreadsheet, on the standard output. Nothing in the\n"
@@ -26,6 +27,7 @@ const char* const kToolHelp =
     "commands:\n"
     "  csv      one row per student, lesson and exercise\n"
     "  totals   one row per student and lesson: the lesson's total\n"
+    "  history  one row per run kept in the history (OMBI.DB)\n"
     "\n"
     "options:\n"
     "  --student NAME   only this student\n"
@@ -74,13 +76,39 @@ constexpr const char* kTotalsHelp =
     "  time_seconds   the time spent on those exercises\n"
     "  best_place     the student's place in the lesson's best scores\n"
     "                 (OMBI.SCO), empty when the student is not there\n"
+    "  source         file for the lessons of the results files; history for\n"
+    "                 a lesson only the history holds (pushed out of the\n"
+    "                 student's file by newer ones), its record empty and its\n"
+    "                 figures counted from the runs the history kept\n"
     "\n"
     "The same CSV form as ombiresults csv.\n"
     "\n"
     "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
     "2 bad usage or a directory that cannot be read.\n";
 
-enum class Table { Slots, Totals };
+const char* const kHistoryHelp =
+    "usage: ombiresults history [--student NAME] [--lesson NAME] [--since DATE] [DIR]\n"
+    "\n"
+    "One row per scored run the student program kept in the history\n"
+    "(OMBI.DB), in the order of the runs:\n"
+    "  date_time      when the run was scored, YYYY-MM-DD HH:MM:SS\n"
+    "  student, lesson, exercise, code, title   as in ombiresults csv\n"
+    "  time_seconds   the run's time\n"
+    "  help_percent   the help the run asked for, in %\n"
+    "  score          the run's own score, 0 to 1000\n"
+    "  items          what the exercise counted (words, letters ...)\n"
+    "  abandoned      yes when the student left the exercise with Escape\n"
+    "  passage        1 for the exercise's first run, 2 for the second ...\n"
+    "\n"
+    "options:\n"
+    "  --since DATE     only the runs of that day (YYYY-MM-DD) and after\n"
+    "\n"
+    "The same CSV form as ombiresults csv. Without OMBI.DB: the header only.\n"
+    "\n"
+    "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
+    "2 bad usage or a directory that cannot be read.\n";
+
+enum class Table { Slots, Totals, History };
 
 struct Command {
   const char* name;
@@ -91,12 +119,21 @@ struct Command {
 constexpr Command kCommands[] = {
     {"csv", Table::Slots, kCsvHelp},
     {"totals", Table::Totals, kTotalsHelp},
+    {"history", Table::History, kHistoryHelp},
 };
 
 struct Request {
   ClassroomFilter filter;
+  std::string since;  // YYYY-MM-DD; empty keeps every run
   std::string dir = ".";
 };
+
+bool IsDay(const std::string& s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
 
 // The options and the directory after the command's name; false with a
 // message on err when they make no sense.
@@ -111,12 +148,17 @@ bool ParseRequest(const Command& c, const std::vector<std::string>& args, Reques
     std::string option = a.substr(0, a.find('='));
     if (option == "--student") name = &req.filter.student;
     if (option == "--lesson") name = &req.filter.lesson;
+    if (option == "--since" && c.table == Table::History) name = &req.since;
     if (name) {
       std::string value;
       if (a.size() > option.size()) {
         value = a.substr(option.size() + 1);
       } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
         value = args[++i];
+      }
+      if (name == &req.since && !IsDay(value)) {
+        err << prefix << "--since expects a DATE as YYYY-MM-DD" << see;
+        return false;
       }
       if (value.empty()) {
         err << prefix << option << " expects a NAME" << see;
@@ -154,10 +196,12 @@ bool ReadableDirectory(const std::string& dir, std::ostream& err) {
 }
 
 // Why a table came out without rows, when it is not the problems' doing.
-void NoteEmpty(const Request& req, const Classroom& room, std::ostream& err) {
+void NoteEmpty(const Command& c, const Request& req, const Classroom& room, std::ostream& err) {
   const ClassroomFilter& f = req.filter;
   if (!room.problems.empty()) return;
-  if (room.students.empty() && f.student.empty())
+  if (c.table == Table::History)
+    err << req.dir << ": no runs in the history (" << kHistoryFileName << ") for this choice\n";
+  else if (room.students.empty() && f.student.empty())
     err << req.dir << ": no results files (NAME.ELV)\n";
   else if (room.students.empty())
     err << req.dir << ": no results file of the student " << f.student << "\n";
@@ -167,20 +211,27 @@ void NoteEmpty(const Request& req, const Classroom& room, std::ostream& err) {
 
 int Run(const Command& c, const Request& req, std::ostream& out, std::ostream& err) {
   if (!ReadableDirectory(req.dir, err)) return kToolFailed;
-  const Classroom room = ReadClassroom(req.dir, req.filter, c.table == Table::Totals);
+  const Classroom room =
+      ReadClassroom(req.dir, req.filter, c.table == Table::Totals, c.table != Table::Slots);
   bool empty = false;
-  if (c.table == Table::Slots) {
+  if (c.table == Table::History) {
+    std::vector<HistoryRun> runs;
+    for (const HistoryRun& r : room.history)
+      if (r.at >= req.since) runs.push_back(r);
+    empty = runs.empty();
+    out << HistoryRunsCsv(runs);
+  } else if (c.table == Table::Slots) {
     const std::vector<SlotRow> rows = SlotRows(room, req.filter);
     empty = rows.empty();
     out << SlotRowsCsv(rows);
   } else {
-    const std::vector<TotalRow> rows = TotalRows(room, req.filter);
+    const std::vector<TotalRow> rows = ClassTotalRows(room, req.filter);
     empty = rows.empty();
     out << TotalRowsCsv(rows);
   }
   out.flush();
   for (const ClassroomProblem& p : room.problems) Diagnose(err, p.path, p.line, 0, p.message);
-  if (empty) NoteEmpty(req, room, err);
+  if (empty) NoteEmpty(c, req, room, err);
   if (!out) {
     err << "ombiresults: cannot write the output\n";
     return kToolFailed;

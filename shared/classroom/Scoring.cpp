@@ -1,4 +1,4 @@
-#include "student/Scoring.h"
+#include "shared/classroom/Scoring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,11 +34,21 @@ int32_t RunScore(const RunMeasure& m) {
   return std::max<int32_t>(score, 0);
 }
 
-int HelpPercentage(int before, const RunMeasure& m, int passages) {
+namespace {
+
+double RunShare(const RunMeasure& m) {
   int items = Items(m);
   // A run cannot use more than all its items' help: 100 % at most.
   int help = std::clamp(m.helpOfRun, 0, std::max(items, 0));
-  double r = items > 0 ? double(help) / items * 100.0 : 0.0;
+  return items > 0 ? double(help) / items * 100.0 : 0.0;
+}
+
+}  // namespace
+
+int RunHelpPercent(const RunMeasure& m) { return static_cast<int>(RoundHalfAway(RunShare(m))); }
+
+int HelpPercentage(int before, const RunMeasure& m, int passages) {
+  const double r = RunShare(m);
   if (m.escaped && r < before) return before;
   if (passages < 1) passages = 1;
   return static_cast<int>(RoundHalfAway((r + double(before) * (passages - 1)) / passages));

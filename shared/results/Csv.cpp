@@ -1,4 +1,4 @@
-#include "tools/results/Csv.h"
+#include "shared/results/Csv.h"
 
 namespace ombi {
 

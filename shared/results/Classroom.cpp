@@ -1,4 +1,4 @@
-#include "tools/results/Classroom.h"
+#include "shared/results/Classroom.h"
 
 #include <optional>
 #include <system_error>
@@ -14,8 +14,8 @@
 #include "shared/platform/Cp850.h"
 #include "shared/text/TrimBlanks.h"
 #include "shared/tool/ReadLessonBytes.h"
-#include "tools/results/NameMatch.h"
-#include "tools/results/StudentFileCheck.h"
+#include "shared/results/NameMatch.h"
+#include "shared/results/StudentFileCheck.h"
 
 namespace ombi {
 
@@ -85,12 +85,26 @@ ClassroomLesson ReadLesson(const fs::path& dir, const std::string& name, Classro
 }
 
 void ReadLessons(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
+  auto read = [&](const std::string& name) {
+    if (room.lessons.count(name) == 0) room.lessons[name] = ReadLesson(dir, name, room);
+  };
   for (const ClassroomStudent& s : room.students)
-    for (const LessonRecord& record : s.record.lessons) {
-      if (!KeepsRecord(filter, record)) continue;
-      const std::string name = RecordLesson(record);
-      if (room.lessons.count(name) == 0) room.lessons[name] = ReadLesson(dir, name, room);
-    }
+    for (const LessonRecord& record : s.record.lessons)
+      if (KeepsRecord(filter, record)) read(RecordLesson(record));
+  for (const HistoryRun& run : room.history) read(run.lesson);
+}
+
+void ReadHistory(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
+  const fs::path path = dir / kHistoryFileName;
+  std::vector<HistoryRun> runs;
+  std::string problem;
+  if (ReadHistoryRuns(path, {}, runs, problem) == HistoryRead::Failed) {
+    Report(room, path, 0, "cannot be read (" + problem + "); no history");
+    return;
+  }
+  for (HistoryRun& run : runs)
+    if (NameMatches(filter.student, run.student) && NameMatches(filter.lesson, run.lesson))
+      room.history.push_back(std::move(run));
 }
 
 // A line as the student program writes it: 251 characters ending in "  #".
@@ -128,9 +142,11 @@ bool KeepsRecord(const ClassroomFilter& filter, const LessonRecord& record) {
   return !lesson.empty() && NameMatches(filter.lesson, lesson);
 }
 
-Classroom ReadClassroom(const fs::path& dir, const ClassroomFilter& filter, bool withScores) {
+Classroom ReadClassroom(const fs::path& dir, const ClassroomFilter& filter, bool withScores,
+                        bool withHistory) {
   Classroom room;
   ReadStudents(dir, filter, room);
+  if (withHistory) ReadHistory(dir, filter, room);
   ReadLessons(dir, filter, room);
   if (withScores) ReadScores(dir, filter, room);
   return room;

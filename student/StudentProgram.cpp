@@ -1,9 +1,11 @@
 #include "student/StudentProgram.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "shared/classroom/BestScores.h"
+#include "shared/classroom/FileNotices.h"
 #include "shared/classroom/LessonChoice.h"
 #include "shared/classroom/StudentButtons.h"
 #include "shared/classroom/StudentFile.h"
@@ -29,6 +31,24 @@ struct MainState {
   int lastChoice = 0;
 };
 
+// The student's name, taken for this session: a name another session is
+// working under is refused and asked again.
+std::string TakeStudentName(StudentContext& ctx) {
+  for (;;) {
+    std::string name;
+    SelectStudent(ctx, ctx.student, name);
+    if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
+    // A lock that cannot be made at all (a read-only classroom) does not
+    // stop the pupil: the results could not be written anyway.
+    auto lock = std::make_unique<TryLockedFile>(StudentLockFile(name));
+    if (!lock->Busy()) {
+      ctx.studentLock = std::move(lock);
+      return name;
+    }
+    ShowAndWaitKey(ctx, Cp("Élève déjà en cours : ") + name);
+  }
+}
+
 // The student's name and file, and the lesson to open at once: the one worked
 // on last, or the one before it when that is complete.
 void ChooseStudent(StudentContext& ctx, MainState& ms) {
@@ -36,10 +56,7 @@ void ChooseStudent(StudentContext& ctx, MainState& ms) {
   st.currentRecord = 1;
   st.name.clear();
   st.lessonName.clear();
-  std::string name;
-  SelectStudent(ctx, st, name);
-  if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
-  st.name = name;
+  st.name = TakeStudentName(ctx);
   ShowStatusLine(ctx, st, false, false);
   bool found = false;
   ReadStudentFile(ctx, st, st.name, found);

@@ -9,6 +9,7 @@
 #include "shared/classroom/FilePicker.h"
 #include "shared/classroom/StudentState.h"
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/FileLock.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
@@ -106,6 +107,10 @@ bool IsSafeStudentName(std::string_view name) {
 
 std::string StudentFileName(std::string_view name) {
   return Cp850ToUtf8(name.substr(0, kStudentNameWidth)) + "." + kStudentExtension;
+}
+
+fs::path StudentLockFile(std::string_view name) {
+  return LockFileFor(fs::path(".") / StudentFileName(name));
 }
 
 void SelectStudent(Context& ctx, const StudentState& st, std::string& name) {

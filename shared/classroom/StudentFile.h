@@ -28,6 +28,10 @@ std::string StudentFileName(std::string_view cp850Name);
 // cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
 void SelectStudent(Context& ctx, const StudentState& st, std::string& name);
 
+// The lock file of a student's results, ".NAME.ELV.lock": the student
+// program holds it (TryLockedFile) while a pupil works under that name.
+std::filesystem::path StudentLockFile(std::string_view cp850Name);
+
 // Reads NAME.ELV into st.record (and the name into st.name, fileFound as
 // found). Not found: every record free and
 // found false. A file that exists but is too short or unreadable counts as not

@@ -29,6 +29,8 @@ struct MainState {
   bool needLesson = false;
   bool quit = false;
   int lastChoice = 0;
+  bool resultsNotSaved = false;  // the last write of the student's file failed
+  bool scoreNotSaved = false;    // a best score could not be kept
 };
 
 // The student's name, taken for this session: a name another session is
@@ -58,6 +60,9 @@ void ChooseStudent(StudentContext& ctx, MainState& ms) {
   st.lessonName.clear();
   st.name = TakeStudentName(ctx);
   ShowStatusLine(ctx, st, false, false);
+  // Told now rather than when the results are lost.
+  if (!CanWriteStudentFile(st.name))
+    ShowAndWaitKey(ctx, Cp("Dossier en lecture seule : les résultats ne seront pas enregistrés"));
   bool found = false;
   ReadStudentFile(ctx, st, st.name, found);
   if (!found) {
@@ -178,8 +183,9 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
         break;
     }
     if ((ms.quit || ms.needLesson) && st.resultsChanged) {
-      WriteStudentFile(ctx, st, st.name);
-      UpdateBestScores(ctx, st);
+      // Results that were not kept earn no place among the best scores.
+      ms.resultsNotSaved = !WriteStudentFile(ctx, st, st.name);
+      if (!ms.resultsNotSaved && !UpdateBestScores(ctx, st)) ms.scoreNotSaved = true;
     }
   }
 }
@@ -216,7 +222,7 @@ int RunStudentProgram(Platform& platform) {
   ctx.Scr().ClrScr();
   SetCursor(ctx, true, true);
   platform.SetHangupHandler(nullptr);
-  return 0;
+  return ms.resultsNotSaved || ms.scoreNotSaved ? kExitResultsNotSaved : 0;
 }
 
 }  // namespace ombi

@@ -457,6 +457,16 @@ TEST_F(ViewerClassroom, ABestScoresLinkIsRefusedWithAMessage) {
   EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
 }
 
+// Longer than the lines of 1000 lessons: damaged, read no further, and the
+// results files are still there to be seen.
+TEST_F(ViewerClassroom, ABestScoresFileBeyondItsBoundIsDamaged) {
+  Bytes("OMBI.SCO", std::string(kMaxScoreFileBytes + 1, ' '));
+  Reset();
+  auto& p = Run(Script().Snap("picker").Key("Esc"));
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Fichier endommagé : OMBI.SCO"});
+  EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
+}
+
 TEST_F(ViewerClassroom, ATruncatedResultsFileShowsItsWholeRecords) {
   StudentRecord r;
   r.lessons[0] = Record("FABLE", false, {{"A", 1, 0, 10, 700}});

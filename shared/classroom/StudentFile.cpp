@@ -74,12 +74,14 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 }
 
 // The student program keeps an unreadable file aside before the student's
-// results replace it: a link (never followed) or a file it cannot read. A
+// results replace it: a link (never followed), a file it cannot read or one
+// longer than a results file. A
 // directory or a FIFO is left where it is and never replaced.
 void SetAsideUnreadable(Context& ctx, StudentState& st, const fs::path& path, FileOutcome outcome) {
-  const bool link = outcome == FileOutcome::Link;
-  const std::string what =
-      link ? LinkRefusedText(path.filename().string()) : Cp("Fichier élève illisible");
+  const std::string file = path.filename().string();
+  const std::string what = outcome == FileOutcome::Link      ? LinkRefusedText(file)
+                           : outcome == FileOutcome::TooLong ? DamagedFileText(file)
+                                                             : Cp("Fichier élève illisible");
   if (outcome != FileOutcome::NotRegular) {
     if (const auto bak = SetAside(path)) {
       ShowAndWaitKey(ctx, what + Cp(", gardé sous ") + Cp(bak->filename().string()));
@@ -111,6 +113,10 @@ std::string StudentFileName(std::string_view name) {
 
 fs::path StudentLockFile(std::string_view name) {
   return LockFileFor(fs::path(".") / StudentFileName(name));
+}
+
+bool CanWriteStudentFile(std::string_view name) {
+  return IsSafeStudentName(name) && CanWriteBeside(StudentFilePath(name));
 }
 
 void SelectStudent(Context& ctx, const StudentState& st, std::string& name) {
@@ -147,7 +153,7 @@ void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool
   st.name = std::string(name.substr(0, kStudentNameWidth));
   found = false;
   if (const auto path = FindStudentFile(name)) {
-    const FileContents file = ReadRegularFile(*path, kStudentRecordSize);
+    const FileContents file = ReadBoundedFile(*path, kStudentRecordSize);
     if (file.outcome == FileOutcome::Read && DecodeStudentRecord(file.bytes, st.record)) {
       found = true;
     } else {

@@ -467,6 +467,19 @@ TEST_F(ViewerClassroom, ABestScoresFileBeyondItsBoundIsDamaged) {
   EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
 }
 
+// Longer than 1920 bytes: damaged, read no further, named and not shown.
+TEST_F(ViewerClassroom, AResultsFileBeyond1920BytesIsNamedAndNotShown) {
+  StudentRecord r;
+  r.lessons[0] = Record("FABLE", true, {{"A", 1, 0, 10, 700}});
+  Bytes("BOB.ELV", EncodeStudentRecord(r) + "x");
+  Reset();
+  Script s;
+  PickStudent(s, 1).Snap("after");
+  auto& p = Run(s);
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Fichier endommagé : BOB.ELV"});
+  EXPECT_NE(p.Snapshots()[0].Text(2, 1, 8), "BOB     ");
+}
+
 TEST_F(ViewerClassroom, ATruncatedResultsFileShowsItsWholeRecords) {
   StudentRecord r;
   r.lessons[0] = Record("FABLE", false, {{"A", 1, 0, 10, 700}});

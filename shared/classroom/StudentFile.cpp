@@ -162,6 +162,8 @@ void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool
         // The viewer leaves the file as it is.
         if (file.outcome == FileOutcome::Link)
           ShowNote(ctx, LinkRefusedText(path->filename().string()));
+        else if (file.outcome == FileOutcome::TooLong)
+          ShowNote(ctx, DamagedFileText(path->filename().string()));
       } else {
         SetAsideUnreadable(ctx, st, *path, file.outcome);
       }

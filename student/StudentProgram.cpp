@@ -1,9 +1,11 @@
 #include "student/StudentProgram.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "shared/classroom/BestScores.h"
+#include "shared/classroom/FileNotices.h"
 #include "shared/classroom/LessonChoice.h"
 #include "shared/classroom/StudentButtons.h"
 #include "shared/classroom/StudentFile.h"
@@ -27,7 +29,27 @@ struct MainState {
   bool needLesson = false;
   bool quit = false;
   int lastChoice = 0;
+  bool resultsNotSaved = false;  // the last write of the student's file failed
+  bool scoreNotSaved = false;    // a best score could not be kept
 };
+
+// The student's name, taken for this session: a name another session is
+// working under is refused and asked again.
+std::string TakeStudentName(StudentContext& ctx) {
+  for (;;) {
+    std::string name;
+    SelectStudent(ctx, ctx.student, name);
+    if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
+    // A lock that cannot be made at all (a read-only classroom) does not
+    // stop the pupil: the results could not be written anyway.
+    auto lock = std::make_unique<TryLockedFile>(StudentLockFile(name));
+    if (!lock->Busy()) {
+      ctx.studentLock = std::move(lock);
+      return name;
+    }
+    ShowAndWaitKey(ctx, Cp("Élève déjà en cours : ") + name);
+  }
+}
 
 // The student's name and file, and the lesson to open at once: the one worked
 // on last, or the one before it when that is complete.
@@ -36,11 +58,11 @@ void ChooseStudent(StudentContext& ctx, MainState& ms) {
   st.currentRecord = 1;
   st.name.clear();
   st.lessonName.clear();
-  std::string name;
-  SelectStudent(ctx, st, name);
-  if (name.empty()) FatalError(ctx, "A une prochaine fois avec OMBI ...");
-  st.name = name;
+  st.name = TakeStudentName(ctx);
   ShowStatusLine(ctx, st, false, false);
+  // Told now rather than when the results are lost.
+  if (!CanWriteStudentFile(st.name))
+    ShowAndWaitKey(ctx, Cp("Dossier en lecture seule : les résultats ne seront pas enregistrés"));
   bool found = false;
   ReadStudentFile(ctx, st, st.name, found);
   if (!found) {
@@ -161,8 +183,9 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
         break;
     }
     if ((ms.quit || ms.needLesson) && st.resultsChanged) {
-      WriteStudentFile(ctx, st, st.name);
-      UpdateBestScores(ctx, st);
+      // Results that were not kept earn no place among the best scores.
+      ms.resultsNotSaved = !WriteStudentFile(ctx, st, st.name);
+      if (!ms.resultsNotSaved && !UpdateBestScores(ctx, st)) ms.scoreNotSaved = true;
     }
   }
 }
@@ -199,7 +222,7 @@ int RunStudentProgram(Platform& platform) {
   ctx.Scr().ClrScr();
   SetCursor(ctx, true, true);
   platform.SetHangupHandler(nullptr);
-  return 0;
+  return ms.resultsNotSaved || ms.scoreNotSaved ? kExitResultsNotSaved : 0;
 }
 
 }  // namespace ombi

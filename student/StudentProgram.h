@@ -3,7 +3,12 @@
 
 namespace ombi {
 
-// The whole program on a platform; gives the exit code.
+// The exit code of a session whose results (or best score) could not be
+// written.
+constexpr int kExitResultsNotSaved = 3;
+
+// The whole program on a platform; gives the exit code: 0, or
+// kExitResultsNotSaved.
 int RunStudentProgram(Platform& platform);
 
 }  // namespace ombi

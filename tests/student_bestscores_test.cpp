@@ -8,6 +8,7 @@
 
 #include "shared/classroom/BestScores.h"
 #include "student/StudentContext.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/StudentDir.h"
 
 namespace ombi {
@@ -110,6 +111,33 @@ TEST_F(BestScores, ABetterOldTotalLeavesTheFileUnchanged) {
   EXPECT_NE(t.Attr(18, 8), t.Attr(18, 9));  // the student's own entry is highlighted
   EXPECT_EQ(t.Text(17, 20, 49), Row("DUPONT", "", "  500", " 5. 3.26"));
   EXPECT_EQ(t.Attr(18, 20), t.Attr(18, 8));
+}
+
+// The newcomer's place cannot be written (a full disk): after "Erreur en
+// écriture ..." the table is shown as the file keeps it, with the student's
+// total under it, not in a place.
+TEST_F(BestScores, APlaceThatCannotBeWrittenIsNotClaimed) {
+  const std::string before = Line("FABLE", {EntryText("MARTIN", "6A", " 1. 1.26", 400)});
+  WriteBytes(kScoreFileName, before);
+  bool kept = true;
+  auto p =
+      Run(Script().Type("4a").Key("Enter").Snap("error").Key("Enter").Snap("table").Key("Enter"),
+          [&](StudentContext& ctx) {
+            ctx.student.name = "DUPONT";
+            ctx.student.lessonName = "FABLE";
+            ctx.lesson.exercises.count = 1;
+            ctx.student.record.Lesson(1).Slot(1).score = 500;
+            const support::FileSizeLimit full(100);  // less than a line
+            kept = UpdateBestScores(ctx, ctx.student);
+          });
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(p->ScriptUsedUp());
+  EXPECT_TRUE(support::SnapshotOf(*p, "error").Contains("Erreur en écriture ..."));
+  const Snapshot& t = support::SnapshotOf(*p, "table");
+  EXPECT_EQ(t.Text(17, 8, 49), Row("MARTIN", "6A", "  400", " 1. 1.26"));
+  EXPECT_EQ(t.Text(17, 9, 49), std::string(49, ' '));
+  EXPECT_EQ(t.Text(17, 20, 49), Row("DUPONT", "", "  500", " 5. 3.26"));
+  EXPECT_EQ(ReadBytes(kScoreFileName), before);
 }
 
 TEST_F(BestScores, ALowerOldTotalIsReplacedWithoutTheClassPrompt) {

@@ -21,6 +21,7 @@
 #include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
 #include "student/StudentProgram.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NotingPlatform.h"
 #include "tests/support/StudentDir.h"
 
@@ -85,7 +86,8 @@ class ClassroomFiles : public StudentDirTest {
   // Runs ombi in a child process that may write files of at most limit
   // bytes: past it the child is killed (a kill in the middle of a write), or,
   // with full set, each write fails as on a full disk. The child's exit
-  // status.
+  // status: the program's exit code once it said "Erreur en écriture ...",
+  // else 100.
   static int OmbiWithFileLimit(Script script, rlim_t limit, bool full) {
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -98,7 +100,7 @@ class ClassroomFiles : public StudentDirTest {
       p.Run(RunStudentProgram);
       bool told = false;
       for (const Snapshot& s : p.Snapshots()) told = told || s.Contains("Erreur en écriture ...");
-      ::_exit(p.Exited() && p.ExitCode() == 0 && told ? 0 : 3);
+      ::_exit(p.Exited() && told ? p.ExitCode() : 100);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -121,7 +123,7 @@ TEST_F(ClassroomFiles, ABestScoresLinkIsRefusedWithAMessage) {
     s.Snap("refused").Key("Enter");
     auto p = Ombi(std::move(s));
     ASSERT_TRUE(p->Exited()) << p->Report();
-    EXPECT_EQ(p->ExitCode(), 0);
+    EXPECT_EQ(p->ExitCode(), kExitResultsNotSaved);  // the best score was not kept
     ASSERT_EQ(p->Snapshots().size(), 1u);
     EXPECT_TRUE(p->Snapshots()[0].Contains("Lien refusé : OMBI.SCO")) << p->Snapshots()[0].Screen();
     EXPECT_FALSE(p->Snapshots()[0].Contains("MEILLEURS SCORES"));
@@ -249,7 +251,8 @@ TEST_F(ClassroomFiles, AFullDiskWhileTheBestScoresAreWrittenLeavesTheOldFile) {
   s.Type("CM1").Key("Enter").Snap("error").Key("Enter").Key("Enter");
   const int status = OmbiWithFileLimit(std::move(s), before.size() + 48, true);
   ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the program did not end after \"Erreur en écriture\"";
+  EXPECT_EQ(WEXITSTATUS(status), kExitResultsNotSaved)
+      << "the program did not end after \"Erreur en écriture\", saying the score was not kept";
   EXPECT_EQ(ReadBytes("OMBI.SCO"), before);
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});
   EXPECT_EQ(ReadBytes("MARIE.ELV").size(), kStudentRecordSize);
@@ -304,6 +307,108 @@ TEST_F(ClassroomFiles, ATemporaryFileInUseIsLeftToItsWriter) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a write lost its temporary file";
   EXPECT_EQ(ReadBytes("DUPONT.ELV"), big);
   EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
+// The pupil is told at login, before any lesson, that nothing will be kept;
+// on leaving the write fails, no best-scores table follows, and the exit
+// code says the results were not saved.
+TEST_F(ClassroomFiles, AClassroomThatCannotBeWrittenIsToldAtLogin) {
+  WriteLesson("FABLE.OMD", 1);
+  Script s;
+  s.Key("Enter").Type("marie").Key("Enter").Snap("login").Key("Enter").Snap("picker");
+  s.Key("Enter").Type("c").Key("Esc").Key("Enter").Type("f").Snap("leaving").Key("Enter");
+  std::unique_ptr<NotingPlatform> p;
+  {
+    const support::FileSizeLimit full(0);
+    p = Ombi(std::move(s));
+  }
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(p->ExitCode(), kExitResultsNotSaved);
+  EXPECT_EQ(support::TrimRight(support::SnapshotOf(*p, "login").Text(7, 24, 70)),
+            "Dossier en lecture seule : les résultats ne seront pas enregistrés");
+  EXPECT_TRUE(support::SnapshotOf(*p, "picker").Contains("Sélectionner la leçon"));
+  EXPECT_TRUE(support::SnapshotOf(*p, "leaving").Contains("Erreur en écriture ..."));
+  for (const Snapshot& snap : p->Snapshots())
+    EXPECT_FALSE(snap.Contains("MEILLEURS SCORES")) << snap.label;
+  EXPECT_FALSE(fs::exists("MARIE.ELV"));
+  EXPECT_FALSE(fs::exists(kScoreFileName));
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
+// A classroom that can be written: no notice at login, exit code 0.
+TEST_F(ClassroomFiles, AWritableClassroomIsNotToldAnything) {
+  WriteLesson("FABLE.OMD", 1);
+  Script s;
+  s.Key("Enter").Type("marie").Key("Enter").Snap("picker");
+  auto p = Ombi(std::move(s));
+  EXPECT_TRUE(support::SnapshotOf(*p, "picker").Contains("Sélectionner la leçon"));
+  EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+}
+
+// A best-scores file longer than the lines of 1000 lessons is damaged: it is
+// read no further, reported, and never written again (no table either); a
+// file of 1000 lessons has no room for a new one. The results file is
+// written all the same, and the exit code tells the score was not kept.
+TEST_F(ClassroomFiles, ABestScoresFileBeyondItsBoundIsLeftAsItIs) {
+  WriteLesson("FABLE.OMD", 1);
+  std::string thousand;
+  for (int i = 0; i < kMaxScoreLines; ++i)
+    thousand += ScoreLine("L" + std::to_string(i), "ZOE     6B  1. 1.26  900");
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: a sparse file of 1 GB
+    const char* told;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"1 GB", "", "Fichier endommagé : OMBI.SCO"},
+                         {"one byte too many", thousand + "x", "Fichier endommagé : OMBI.SCO"},
+                         {"no room for a new lesson", thousand, "Erreur en écriture ..."}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove("MARIE.ELV");
+    if (c.bytes.empty()) {
+      WriteBytes("OMBI.SCO", "");
+      fs::resize_file("OMBI.SCO", 1u << 30);
+    } else {
+      WriteBytes("OMBI.SCO", c.bytes);
+    }
+    const auto size = fs::file_size("OMBI.SCO");
+    const auto time = fs::last_write_time("OMBI.SCO");
+    Script s = ReadAndLeave("marie");
+    s.Snap("told").Key("Enter");
+    auto p = Ombi(std::move(s));
+    ASSERT_TRUE(p->Exited()) << p->Report();
+    EXPECT_EQ(p->ExitCode(), kExitResultsNotSaved);
+    EXPECT_EQ(support::TrimRight(support::SnapshotOf(*p, "told").Text(7, 24, 70)), c.told);
+    for (const Snapshot& snap : p->Snapshots())
+      EXPECT_FALSE(snap.Contains("MEILLEURS SCORES")) << snap.label;
+    EXPECT_EQ(fs::file_size("OMBI.SCO"), size);
+    EXPECT_EQ(fs::last_write_time("OMBI.SCO"), time);
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(ReadBytes("OMBI.SCO"), c.bytes);
+    }
+    EXPECT_EQ(ReadBytes("MARIE.ELV").size(), kStudentRecordSize);
+    EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+  }
+}
+
+// A results file longer than 1920 bytes is damaged: read no further, kept
+// aside whole, and the pupil starts afresh.
+TEST_F(ClassroomFiles, AResultsFileBeyond1920BytesIsKeptAside) {
+  WriteLesson("FABLE.OMD", 1);
+  for (const std::uintmax_t size :
+       {std::uintmax_t{kStudentRecordSize + 1}, std::uintmax_t{1} << 30}) {
+    SCOPED_TRACE(size);
+    fs::remove("MARIE.ELV.bak");
+    WriteBytes("MARIE.ELV", std::string(kStudentRecordSize, '\0'));
+    fs::resize_file("MARIE.ELV", size);
+    auto p = Ombi(
+        Script().Key("Enter").Type("marie").Key("Enter").Snap("told").Key("Enter").Snap("picker"));
+    EXPECT_EQ(support::TrimRight(support::SnapshotOf(*p, "told").Text(7, 24, 70)),
+              "Fichier endommagé : MARIE.ELV, gardé sous MARIE.ELV.bak");
+    EXPECT_TRUE(support::SnapshotOf(*p, "picker").Contains("Sélectionner la leçon"));
+    EXPECT_EQ(fs::file_size("MARIE.ELV.bak"), size);
+    EXPECT_FALSE(fs::exists("MARIE.ELV"));
+  }
 }
 
 }  // namespace

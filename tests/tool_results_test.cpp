@@ -351,6 +351,14 @@ const Damage kDamages[] = {
      {"totals"},
      "OMBI.SCO:1: damaged best-scores line; its table is left out",
      "PAUL,FABLES,1,yes,1900,3,3,270,,file\r\n"},
+    {"best scores longer than the lines of 1000 lessons",
+     [] {
+       const std::string b = Bytes("OMBI.SCO");
+       Put("OMBI.SCO", b + std::string(kMaxScoreFileBytes + 1 - b.size(), ' '));
+     },
+     {"totals"},
+     "OMBI.SCO: damaged: longer than the lines of 1000 lessons; no best-score places",
+     "PAUL,FABLES,1,yes,1900,3,3,270,,file\r\n"},
 };
 
 TEST_F(ResultsClassroom, DamagedFilesAreNamedAndLeftOut) {

@@ -457,6 +457,29 @@ TEST_F(ViewerClassroom, ABestScoresLinkIsRefusedWithAMessage) {
   EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
 }
 
+// Longer than the lines of 1000 lessons: damaged, read no further, and the
+// results files are still there to be seen.
+TEST_F(ViewerClassroom, ABestScoresFileBeyondItsBoundIsDamaged) {
+  Bytes("OMBI.SCO", std::string(kMaxScoreFileBytes + 1, ' '));
+  Reset();
+  auto& p = Run(Script().Snap("picker").Key("Esc"));
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Fichier endommagé : OMBI.SCO"});
+  EXPECT_EQ(p.Snapshots()[0].Text(2, 3, 10), "LEA      |");
+}
+
+// Longer than 1920 bytes: damaged, read no further, named and not shown.
+TEST_F(ViewerClassroom, AResultsFileBeyond1920BytesIsNamedAndNotShown) {
+  StudentRecord r;
+  r.lessons[0] = Record("FABLE", true, {{"A", 1, 0, 10, 700}});
+  Bytes("BOB.ELV", EncodeStudentRecord(r) + "x");
+  Reset();
+  Script s;
+  PickStudent(s, 1).Snap("after");
+  auto& p = Run(s);
+  EXPECT_EQ(p.notes, std::vector<std::string>{"Fichier endommagé : BOB.ELV"});
+  EXPECT_NE(p.Snapshots()[0].Text(2, 1, 8), "BOB     ");
+}
+
 TEST_F(ViewerClassroom, ATruncatedResultsFileShowsItsWholeRecords) {
   StudentRecord r;
   r.lessons[0] = Record("FABLE", false, {{"A", 1, 0, 10, 700}});

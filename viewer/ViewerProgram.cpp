@@ -47,7 +47,9 @@ int RunViewerProgram(Platform& platform) {
   std::error_code ec;
   if (std::filesystem::is_symlink(kScoreFileName, ec))
     ShowNote(ctx, LinkRefusedText(kScoreFileName));
-  vs.tables = LoadScoreTables();
+  bool damaged = false;
+  vs.tables = LoadScoreTables(kScoreFileName, &damaged);
+  if (damaged) ShowNote(ctx, DamagedFileText(kScoreFileName));
   // Before any pupil has finished a lesson there are no best scores, but the
   // results files can already be looked at: the viewer opens on their picker.
   const bool resultsOnly = vs.tables.empty() && !ListFiles(kStudentExtension).empty();

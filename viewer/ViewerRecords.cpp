@@ -16,11 +16,13 @@
 namespace ombi {
 namespace {
 
-// A results file's record bytes, or nothing when it is missing or cannot be
-// read.
+// A results file's record bytes, or nothing when it is missing, cannot be
+// read or is longer than a results file (damaged).
 std::optional<std::string> ReadRecordBytes(const std::optional<std::filesystem::path>& path) {
   if (!path) return std::nullopt;
-  return ReadFileBytes(*path, kStudentRecordSize);
+  FileContents file = ReadBoundedFile(*path, kStudentRecordSize);
+  if (file.outcome != FileOutcome::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 // The complete lesson records at the start of a short file.

@@ -167,8 +167,9 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
   // replaces the old one, and every change is read, made and written under it.
   const LockedFile lock(LockFileFor(path));
   if (!lock.Held()) return lock.RefusedLink() ? CommitResult::Refused : CommitResult::Failed;
-  const FileContents file = ReadRegularFile(path);
+  const FileContents file = ReadBoundedFile(path, kMaxScoreFileBytes);
   if (file.outcome == FileOutcome::Link) return CommitResult::Refused;
+  if (file.outcome == FileOutcome::TooLong) return CommitResult::Damaged;
   if (file.outcome != FileOutcome::Read && file.outcome != FileOutcome::Missing)
     return CommitResult::Failed;
   const std::string& content = file.bytes;
@@ -179,7 +180,11 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
       found = &l;
       break;
     }
+  // A new lesson's line must leave the file within its bound.
+  if (!found && content.size() + kScoreLineSize + 2 > kMaxScoreFileBytes)
+    return CommitResult::Failed;
   std::string line = found ? Normalised(found->text) : NewScoreLine(lesson);
+  if (lineAfter) *lineAfter = line;
 
   bool changed = false;
   if (const int own = OwnEntry(line, name)) {
@@ -195,12 +200,12 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
       changed = true;
     }
   }
-  if (lineAfter) *lineAfter = line;
   if (!changed) return CommitResult::Unchanged;
 
   // The whole file is replaced at once: a kill or a full disk leaves the old
   // table or the new one. The other lines stay byte for byte; the changed one
-  // takes its proper form, and a new one goes at the end.
+  // takes its proper form, and a new one goes at the end, while the file has
+  // room for it.
   std::string all;
   if (found) {
     all = content.substr(0, found->offset) + line + "\r\n" + content.substr(found->end);
@@ -209,37 +214,23 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
     if (!all.empty() && all.back() != '\n') all += "\r\n";
     all += line + "\r\n";
   }
-  return WriteFileAtomically(path, all) ? CommitResult::Changed : CommitResult::Failed;
+  if (all.size() > kMaxScoreFileBytes || !WriteFileAtomically(path, all))
+    return CommitResult::Failed;
+  if (lineAfter) *lineAfter = line;
+  return CommitResult::Changed;
 }
 
-void UpdateBestScores(Context& ctx, const StudentState& st) {
-  if (st.viewerMode) return;
-  const int total = LessonTotal(st, ctx.lesson.exercises.count);
-  if (total <= 0) return;
-  const std::string today = ScoreDate(ctx.platform.Today());
-  const std::string& name = st.name;
-  const std::string& lesson = st.lessonName;
+namespace {
 
-  // The read and the raise of the student's own entry happen under one lock;
-  // a newcomer's entry is written under a second one after the class is
-  // typed, so that nobody waits on a student who is still typing.
-  std::string line;
-  CommitResult result =
-      CommitBestScore(kScoreFileName, lesson, name, "", total, today, false, &line);
-  if (result == CommitResult::Refused) {
-    const bool scoresLinked = std::filesystem::is_symlink(kScoreFileName);
-    ShowAndWaitKey(ctx,
-                   LinkRefusedText(scoresLinked ? std::string(kScoreFileName)
-                                                : LockFileFor(kScoreFileName).filename().string()));
-    EnterWorkArea(ctx);
-    return;
-  }
-  bool changed = result == CommitResult::Changed;
-  bool placed = OwnEntry(line, name) != 0;
+// The table of the line, place by place, in the work area. With offerPlace
+// and the student not in the line, the student who beats a place types the
+// class there and is written into the newcomer's slot (cls gets the class).
+// True when the student entered the table so.
+bool ShowPlaces(Context& ctx, std::string& line, std::string_view name, int total,
+                std::string_view today, bool offerPlace, std::string& cls) {
+  bool placed = !offerPlace || OwnEntry(line, name) != 0;
   bool entered = false;
-  std::string cls;
   const int newcomerSlot = LowestEntry(line);
-
   ClearWorkArea(ctx);
   WriteAt(ctx, 31, 2, "MEILLEURS SCORES :");
   DrawFrame(ctx, {.left = 15, .top = 5, .width = 51, .height = 12}, FrameStyle::Raised);
@@ -263,7 +254,7 @@ void UpdateBestScores(Context& ctx, const StudentState& st) {
       EnterWorkArea(ctx);
       cls = PadTo(cls, 3);
       WriteEntryAt(line, newcomerSlot, name, cls, total, today);
-      placed = entered = changed = true;
+      placed = entered = true;
       place = newcomerSlot;
     }
     if (place == 0) continue;
@@ -272,16 +263,77 @@ void UpdateBestScores(Context& ctx, const StudentState& st) {
     WriteAt(ctx, 16, r + 5, PlaceRow(e.name, e.cls, e.totalText, e.date));
     shown[place] = true;
   }
-  if (!changed) {
-    SetColourRole(ctx, kRoleHighlight);
-    WriteAt(ctx, 16, 18, PlaceRow(name, "", TotalText(total), today));
-  }
   SetColourRole(ctx, kRoleNormal);
-  if (entered) result = CommitBestScore(kScoreFileName, lesson, name, cls, total, today, true);
-  if (result == CommitResult::Failed || result == CommitResult::Refused)
-    ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
+  return entered;
+}
+
+// The student's own line under the table: a total the table did not take.
+void ShowOwnTotal(Context& ctx, std::string_view name, int total, std::string_view today) {
+  SetColourRole(ctx, kRoleHighlight);
+  WriteAt(ctx, 16, 18, PlaceRow(name, "", TotalText(total), today));
+  SetColourRole(ctx, kRoleNormal);
+}
+
+}  // namespace
+
+bool UpdateBestScores(Context& ctx, const StudentState& st) {
+  if (st.viewerMode) return true;
+  const int total = LessonTotal(st, ctx.lesson.exercises.count);
+  if (total <= 0) return true;
+  const std::string today = ScoreDate(ctx.platform.Today());
+  const std::string& name = st.name;
+  const std::string& lesson = st.lessonName;
+
+  // The read and the raise of the student's own entry happen under one lock;
+  // a newcomer's entry is written under a second one after the class is
+  // typed, so that nobody waits on a student who is still typing.
+  std::string line;
+  CommitResult result =
+      CommitBestScore(kScoreFileName, lesson, name, "", total, today, false, &line);
+  switch (result) {
+    case CommitResult::Refused: {
+      const bool scoresLinked = std::filesystem::is_symlink(kScoreFileName);
+      ShowAndWaitKey(
+          ctx, LinkRefusedText(scoresLinked ? std::string(kScoreFileName)
+                                            : LockFileFor(kScoreFileName).filename().string()));
+      EnterWorkArea(ctx);
+      return false;
+    }
+    case CommitResult::Damaged:
+      ShowAndWaitKey(ctx, DamagedFileText(kScoreFileName));
+      EnterWorkArea(ctx);
+      return false;
+    case CommitResult::Failed:
+      // Nothing could be kept: no place is offered.
+      ShowAndWaitKey(ctx, Cp("Erreur en écriture ..."));
+      EnterWorkArea(ctx);
+      return false;
+    case CommitResult::Unchanged:
+    case CommitResult::Changed:
+      break;
+  }
+  const std::string before = line;
+  std::string cls;
+  const bool entered = ShowPlaces(ctx, line, name, total, today, true, cls);
+  bool kept = true;
+  if (entered) {
+    result = CommitBestScore(kScoreFileName, lesson, name, cls, total, today, true);
+    if (result != CommitResult::Changed && result != CommitResult::Unchanged) {
+      // The place was not kept: the table as the file holds it, and the total
+      // under it.
+      ShowAndWaitKey(ctx, result == CommitResult::Damaged ? DamagedFileText(kScoreFileName)
+                                                          : Cp("Erreur en écriture ..."));
+      EnterWorkArea(ctx);
+      line = before;
+      ShowPlaces(ctx, line, name, total, today, false, cls);
+      kept = false;
+    }
+  }
+  if (!kept || (!entered && result == CommitResult::Unchanged))
+    ShowOwnTotal(ctx, name, total, today);
   EnterWorkArea(ctx);
   WaitAndClear(ctx);
+  return kept;
 }
 
 }  // namespace ombi

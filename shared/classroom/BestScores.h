@@ -17,6 +17,9 @@ constexpr std::size_t kScoreLineText = 251;  // without CR LF
 constexpr std::size_t kScoreLineSize = 253;
 constexpr int kScoreEntries = 10;
 constexpr std::size_t kScoreEntryWidth = 24;
+// The file holds the lines of at most 1000 lessons; a longer one is damaged.
+constexpr int kMaxScoreLines = 1000;
+constexpr std::size_t kMaxScoreFileBytes = kMaxScoreLines * kScoreLineSize;
 
 struct ScoreEntry {
   std::string name;       // 8 characters, blank-padded
@@ -44,7 +47,10 @@ std::string ScoreLineLesson(std::string_view line);
 int LessonTotal(const StudentState& st, int exerciseCount);
 
 // Refused: the file or its lock file is a symbolic link, never followed.
-enum class CommitResult { Unchanged, Changed, Failed, Refused };
+// Damaged: the file is longer than 1000 lines; it is left as it is.
+// Failed: the file could not be read or written, or has no room for a new
+// lesson's line.
+enum class CommitResult { Unchanged, Changed, Failed, Refused, Damaged };
 
 // The locked read-change-write of one student's total in the file at path
 // (created when missing): under an exclusive lock held on the lock file
@@ -54,7 +60,8 @@ enum class CommitResult { Unchanged, Changed, Failed, Refused };
 // the total beats it. A change replaces the whole file at once (a temporary
 // file renamed over it), the other lines byte for byte, so that a kill or a
 // full disk leaves the old file or the new one. lineAfter, when given, gets
-// the line as it stands afterwards (251 characters).
+// the line as the file holds it afterwards (251 characters): on a failed
+// write, the line as it was.
 CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
                              std::string_view name, std::string_view cls, int total,
                              std::string_view date, bool newcomer,
@@ -62,6 +69,9 @@ CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
 
 // Shows the lesson's best scores, lets a student who earns a place type the
 // class, saves the table and waits for [ENTREE]. Nothing in viewer mode.
-void UpdateBestScores(Context& ctx, const StudentState& st);
+// False when the student's total could not be kept: the file could not be
+// written ("Erreur en écriture ...", and no table claims a place) or is
+// damaged ("Fichier endommagé : OMBI.SCO", and no table at all).
+bool UpdateBestScores(Context& ctx, const StudentState& st);
 
 }  // namespace ombi

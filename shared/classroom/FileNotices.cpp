@@ -19,6 +19,10 @@ std::string LinkRefusedText(std::string_view utf8FileName) {
   return Cp("Lien refusé : ") + Cp(utf8FileName);
 }
 
+std::string DamagedFileText(std::string_view utf8FileName) {
+  return Cp("Fichier endommagé : ") + Cp(utf8FileName);
+}
+
 void NoteLessonNotRead(Context& ctx, FileOutcome outcome, std::string_view name) {
   const std::string_view shown = name.substr(0, 8);
   if (outcome == FileOutcome::Link)

@@ -18,6 +18,10 @@ void ShowAndWaitKey(Context& ctx, std::string_view text);
 // classroom is read or written through a symbolic link.
 std::string LinkRefusedText(std::string_view utf8FileName);
 
+// "Fichier endommagé : NAME" for a file name on disk (UTF-8): a classroom
+// file longer than its format allows, left as it is.
+std::string DamagedFileText(std::string_view utf8FileName);
+
 // The notice, for one second, of a lesson whose file was not read: the link
 // refused for a link, "Leçon non disponible : NAME" for anything else
 // (missing, a directory, a FIFO, no permission).

@@ -42,10 +42,11 @@ LessonScores ScoreTableOfLine(std::string line) {
   return t;
 }
 
-ScoreTables LoadScoreTables(const std::string& path) {
+ScoreTables LoadScoreTables(const std::string& path, bool* damaged) {
   ScoreTables tables;
-  const std::string bytes = ReadFileBytes(path).value_or(std::string());
-  for (const std::string& line : ScoreFileLines(bytes)) {
+  const FileContents file = ReadBoundedFile(path, kMaxScoreFileBytes);
+  if (damaged) *damaged = file.outcome == FileOutcome::TooLong;
+  for (const std::string& line : ScoreFileLines(file.bytes)) {
     if (static_cast<int>(tables.size()) >= kMaxScoreTables) break;
     LessonScores t = ScoreTableOfLine(line);
     if (!t.lesson.empty()) tables.push_back(std::move(t));

@@ -23,11 +23,12 @@ struct LessonScores {
 using ScoreTables = std::vector<LessonScores>;
 
 // Reads at most 100 tables from the file at path; none when it cannot be
-// opened. A line ends at CR LF, or at a lone CR or LF (lines written by other
+// opened or is longer than the lines of 1000 lessons (damaged, set when
+// given, tells that last case). A line ends at CR LF, or at a lone CR or LF (lines written by other
 // means); short lines give short fields read as blanks. Lines without a
 // lesson name are left out, and control characters in the fields become
 // blanks, so that a damaged file can only show odd text.
-ScoreTables LoadScoreTables(const std::string& path = kScoreFileName);
+ScoreTables LoadScoreTables(const std::string& path = kScoreFileName, bool* damaged = nullptr);
 
 // The lines of the file's bytes, as LoadScoreTables reads them.
 std::vector<std::string> ScoreFileLines(std::string_view bytes);

@@ -9,6 +9,7 @@
 #include "shared/classroom/FilePicker.h"
 #include "shared/classroom/StudentState.h"
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/FileLock.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
@@ -73,12 +74,14 @@ std::optional<fs::path> SetAside(const fs::path& path) {
 }
 
 // The student program keeps an unreadable file aside before the student's
-// results replace it: a link (never followed) or a file it cannot read. A
+// results replace it: a link (never followed), a file it cannot read or one
+// longer than a results file. A
 // directory or a FIFO is left where it is and never replaced.
 void SetAsideUnreadable(Context& ctx, StudentState& st, const fs::path& path, FileOutcome outcome) {
-  const bool link = outcome == FileOutcome::Link;
-  const std::string what =
-      link ? LinkRefusedText(path.filename().string()) : Cp("Fichier élève illisible");
+  const std::string file = path.filename().string();
+  const std::string what = outcome == FileOutcome::Link      ? LinkRefusedText(file)
+                           : outcome == FileOutcome::TooLong ? DamagedFileText(file)
+                                                             : Cp("Fichier élève illisible");
   if (outcome != FileOutcome::NotRegular) {
     if (const auto bak = SetAside(path)) {
       ShowAndWaitKey(ctx, what + Cp(", gardé sous ") + Cp(bak->filename().string()));
@@ -106,6 +109,14 @@ bool IsSafeStudentName(std::string_view name) {
 
 std::string StudentFileName(std::string_view name) {
   return Cp850ToUtf8(name.substr(0, kStudentNameWidth)) + "." + kStudentExtension;
+}
+
+fs::path StudentLockFile(std::string_view name) {
+  return LockFileFor(fs::path(".") / StudentFileName(name));
+}
+
+bool CanWriteStudentFile(std::string_view name) {
+  return IsSafeStudentName(name) && CanWriteBeside(StudentFilePath(name));
 }
 
 void SelectStudent(Context& ctx, const StudentState& st, std::string& name) {
@@ -142,7 +153,7 @@ void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool
   st.name = std::string(name.substr(0, kStudentNameWidth));
   found = false;
   if (const auto path = FindStudentFile(name)) {
-    const FileContents file = ReadRegularFile(*path, kStudentRecordSize);
+    const FileContents file = ReadBoundedFile(*path, kStudentRecordSize);
     if (file.outcome == FileOutcome::Read && DecodeStudentRecord(file.bytes, st.record)) {
       found = true;
     } else {
@@ -151,6 +162,8 @@ void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool
         // The viewer leaves the file as it is.
         if (file.outcome == FileOutcome::Link)
           ShowNote(ctx, LinkRefusedText(path->filename().string()));
+        else if (file.outcome == FileOutcome::TooLong)
+          ShowNote(ctx, DamagedFileText(path->filename().string()));
       } else {
         SetAsideUnreadable(ctx, st, *path, file.outcome);
       }

@@ -28,11 +28,19 @@ std::string StudentFileName(std::string_view cp850Name);
 // cut to 8. Viewer mode: picks among the ELV files; empty when cancelled.
 void SelectStudent(Context& ctx, const StudentState& st, std::string& name);
 
+// The lock file of a student's results, ".NAME.ELV.lock": the student
+// program holds it (TryLockedFile) while a pupil works under that name.
+std::filesystem::path StudentLockFile(std::string_view cp850Name);
+
+// Tries a write where the student's results file will be written: false when
+// the classroom is read-only or its disk full.
+bool CanWriteStudentFile(std::string_view cp850Name);
+
 // Reads NAME.ELV into st.record (and the name into st.name, fileFound as
 // found). Not found: every record free and
-// found false. A file that exists but is too short or unreadable counts as not
-// found; outside viewer mode it is first renamed NAME.ELV.bak (another number
-// when that exists) and the student is told once.
+// found false. A file that exists but is too short, too long (more than 1920
+// bytes: never read further) or unreadable counts as not found; outside viewer mode it is first
+// renamed NAME.ELV.bak (another number when that exists) and the student is told once.
 void ReadStudentFile(Context& ctx, StudentState& st, std::string_view name, bool& found);
 
 // Writes st.record as NAME.ELV through a temporary file, flushed to

@@ -92,6 +92,16 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
   return std::move(r.bytes);
 }
 
+FileContents ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  FileContents r = ReadRegularFile(path, maxBytes);
+  if (r.outcome == FileOutcome::Read && r.tooLong) {
+    r.outcome = FileOutcome::TooLong;
+    r.bytes.clear();
+    r.bytes.shrink_to_fit();
+  }
+  return r;
+}
+
 namespace {
 
 // A new temporary file beside the file it will replace, locked for as long as
@@ -168,6 +178,19 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ::close(dfd);
   }
   return true;
+}
+
+bool CanWriteBeside(const std::filesystem::path& path) {
+  std::string temp;
+  const int fd = CreateLockedTemporary(path, temp);
+  if (fd < 0) return false;
+  ssize_t n;
+  do n = ::write(fd, "\n", 1);
+  while (n < 0 && errno == EINTR);
+  const bool ok = n == 1 && ::fsync(fd) == 0;
+  ::unlink(temp.c_str());
+  ::close(fd);
+  return ok;
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& dir,

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@ enum class FileOutcome {
   Link,        // a symbolic link: never followed
   NotRegular,  // a directory, a FIFO, a device...: never opened for reading
   Unreadable,  // no permission, or an error while reading
+  TooLong,     // longer than its format allows (ReadBoundedFile): damaged
 };
 
 struct FileContents {
@@ -28,19 +28,22 @@ struct FileContents {
 
 enum class Links { Refuse, Follow };
 
-// Reads a regular file, at most maxBytes of it. A symbolic link is refused
-// (or, with Links::Follow, its target read, for a path a user named), and
+// Reads a regular file, at most maxBytes of it (the most its reader can
+// use: no file is ever read whole on trust). A symbolic link is refused (or,
+// with Links::Follow, its target read, for a path a user named), and
 // anything but a regular file is never opened for reading, so a FIFO cannot
 // block the program.
-FileContents ReadRegularFile(const std::filesystem::path& path,
-                             std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                              Links links = Links::Refuse);
 
 // The file's bytes (at most maxBytes), or nothing when ReadRegularFile does
 // not read it.
-std::optional<std::string> ReadFileBytes(
-    const std::filesystem::path& path,
-    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
+
+// A file whose format has a greatest size (a results file, the best scores):
+// as ReadRegularFile, but a file longer than maxBytes is TooLong and comes
+// without its bytes, so that nothing is ever rewritten from a cut read.
+FileContents ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes bytes to a temporary file beside path (".NAME.XXXXXX", locked while
 // it is written), flushes it to the disk and renames it over path (keeping
@@ -48,6 +51,11 @@ std::optional<std::string> ReadFileBytes(
 // file whole. A link at path is replaced, never written through. False on
 // failure, when the old file is untouched and the temporary file removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Tries a write where WriteFileAtomically would write path: a temporary
+// file beside it, one byte written and flushed to the disk, then removed.
+// False when the directory is read-only or the disk full.
+bool CanWriteBeside(const std::filesystem::path& path);
 
 // Removes from dir the temporary files that WriteFileAtomically left when its
 // program was killed: ".NAME.XXXXXX" with owns(NAME) true, regular, and

@@ -45,19 +45,29 @@ void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom&
     if (!NameMatches(filter.student, name)) continue;
     const auto path = FindLessonFile(dir, name, kStudentExtension);
     const fs::path shown = path ? *path : dir / StudentFileName(name);
-    const auto bytes = path ? ReadFileBytes(*path) : std::nullopt;
-    if (!bytes) {
+    const FileContents file = path ? ReadBoundedFile(*path, kStudentRecordSize) : FileContents{};
+    if (file.outcome == FileOutcome::TooLong) {
+      // Read no further than a results file: its size is looked up instead.
+      std::error_code ec;
+      const std::uintmax_t size = fs::file_size(*path, ec);
+      const std::string damage = ec ? "longer than " + std::to_string(kStudentRecordSize) + " bytes"
+                                    : StudentFileSizeDamage(size);
+      Report(room, shown, 0, "not a sound results file (" + damage + "); skipped");
+      continue;
+    }
+    if (file.outcome != FileOutcome::Read) {
       Report(room, shown, 0, "cannot be read; skipped");
       continue;
     }
-    const std::string damage = StudentFileDamage(*bytes);
+    const std::string& bytes = file.bytes;
+    const std::string damage = StudentFileDamage(bytes);
     if (!damage.empty()) {
       Report(room, shown, 0, "not a sound results file (" + damage + "); skipped");
       continue;
     }
     ClassroomStudent student;
     student.name = name;
-    DecodeStudentRecord(*bytes, student.record);
+    DecodeStudentRecord(bytes, student.record);
     room.students.push_back(std::move(student));
   }
 }
@@ -116,13 +126,19 @@ void ReadScores(const fs::path& dir, const ClassroomFilter& filter, Classroom& r
   const fs::path path = dir / kScoreFileName;
   std::error_code ec;
   if (!fs::exists(path, ec)) return;
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) {
+  const FileContents file = ReadBoundedFile(path, kMaxScoreFileBytes);
+  if (file.outcome == FileOutcome::TooLong) {
+    Report(room, path, 0,
+           "damaged: longer than the lines of " + std::to_string(kMaxScoreLines) +
+               " lessons; no best-score places");
+    return;
+  }
+  if (file.outcome != FileOutcome::Read) {
     Report(room, path, 0, "cannot be read; no best-score places");
     return;
   }
   int n = 0;
-  for (const std::string& line : ScoreFileLines(*bytes)) {
+  for (const std::string& line : ScoreFileLines(file.bytes)) {
     ++n;
     if (!NameMatches(filter.lesson, TrimBlanks(ScoreLineLesson(line)))) continue;
     LessonScores table = ScoreTableOfLine(line);

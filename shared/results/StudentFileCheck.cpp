@@ -14,10 +14,14 @@ std::string InRecord(int k, const std::string& what) {
 
 }  // namespace
 
+std::string StudentFileSizeDamage(std::uintmax_t size) {
+  if (size == kStudentRecordSize) return std::string();
+  return std::to_string(size) + " bytes where a results file has " +
+         std::to_string(kStudentRecordSize);
+}
+
 std::string StudentFileDamage(std::string_view bytes) {
-  if (bytes.size() != kStudentRecordSize)
-    return std::to_string(bytes.size()) + " bytes where a results file has " +
-           std::to_string(kStudentRecordSize);
+  if (bytes.size() != kStudentRecordSize) return StudentFileSizeDamage(bytes.size());
   const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
   for (int k = 1; k <= kLessonRecords; ++k) {
     const uint8_t* rec = in + (k - 1) * kLessonRecordSize;

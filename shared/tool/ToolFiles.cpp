@@ -25,6 +25,7 @@ std::optional<FileContents> ReadInputFile(const std::string& path, std::size_t m
       break;
     case FileOutcome::Link:  // a link is followed: a loop of links
     case FileOutcome::Unreadable:
+    case FileOutcome::TooLong:  // not given by ReadRegularFile
       err << path << ": cannot read: " << std::strerror(file.error ? file.error : ELOOP) << "\n";
       break;
   }

@@ -86,7 +86,7 @@ constexpr const char* kTotalsHelp =
     "Exit codes: 0 success, 1 a file with problems (reported and left out),\n"
     "2 bad usage or a directory that cannot be read.\n";
 
-const char* const kHistoryHelp =
+constexpr const char* kHistoryHelp =
     "usage: ombiresults history [--student NAME] [--lesson NAME] [--since DATE] [DIR]\n"
     "\n"
     "One row per scored run the student program kept in the history\n"

@@ -129,7 +129,7 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
     ShowExerciseList(ctx, st.record.Lesson(st.currentRecord));
     ClearBottomArea(ctx);
     const int count = ctx.lesson.exercises.count;
-    const int lastDone = LastExerciseDone(st, count);
+    const int lastDone = LastExerciseDone(st, ctx.lesson.exercises);
     // After an exercise chosen with the picker the picker comes back at once.
     const int choice =
         ms.lastChoice == button::kExercise ? button::kExercise : MainMenu(ctx, lastDone);

@@ -33,9 +33,9 @@ void DrawTableFrame(ViewerContext& ctx) {
 // The student's total for a lesson: over its exercises when it is the lesson
 // open, over every slot otherwise (as the totals view counts).
 long StudentTotal(const ViewerContext& ctx, const ViewerState& vs, int k) {
-  const int count = ctx.lesson.exercises.count;
-  const bool open = vs.lesson == vs.lessonOpened && count > 0;
-  return RecordTotal(ctx.student.record.Lesson(k), open ? count : kResultSlots);
+  const bool open = vs.lesson == vs.lessonOpened && ctx.lesson.exercises.count > 0;
+  const LessonRecord& record = ctx.student.record.Lesson(k);
+  return open ? ListTotal(record, ctx.lesson.exercises) : RecordTotal(record);
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(MovedSlots, TheStudentProgramShowsTheExerciseAtTheOldPlaceNotDoneAndKeeps
 }
 
 TEST_F(MovedSlots, TheViewerShowsItNotDone) {
-  ScriptedPlatform p(Script().Key("Enter").Type("E").Key("Enter").Snap("detail").Type("F"));
+  Script s;
+  s.Key("Enter").Type("E").Key("Enter").Snap("detail").Click(63, 24).Snap("global").Type("F");
+  ScriptedPlatform p(std::move(s));
   p.Run(RunViewerProgram);
   ASSERT_TRUE(p.Exited()) << p.Report();
   const Snapshot& d = SnapshotOf(p, "detail");
@@ -70,6 +72,8 @@ TEST_F(MovedSlots, TheViewerShowsItNotDone) {
             "  1 : LISTE DES MOTS          -         -        -:-         -");
   EXPECT_EQ(TrimRight(d.Text(2, 5, 78)),
             "  2 : Relire                  -         -        -:-         -");
+  // The lesson's total in the Global view counts it as the results tool does.
+  EXPECT_EQ(SnapshotOf(p, "global").Text(31, 8, 20), " FABLE            0 ");
 }
 
 TEST_F(MovedSlots, TheResultsToolCountsItNotDone) {

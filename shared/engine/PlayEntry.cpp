@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/Context.h"
+#include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
@@ -50,6 +51,12 @@ EntryOutcome PlayParts(Context& ctx, char letter, RunPlace place, RoutineFinder 
 }
 
 }  // namespace
+
+void PrepareExercise(Context& ctx, int n) {
+  ctx.lesson.lineCursor = 1;
+  BuildWordTable(ctx);
+  ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
+}
 
 EntryOutcome PlayEntry(Context& ctx, char letter, RunPlace place, RoutineFinder findRoutine,
                        ExerciseCounts& counts) {

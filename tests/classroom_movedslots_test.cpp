@@ -61,6 +61,22 @@ TEST_F(MovedSlots, TheStudentProgramShowsTheExerciseAtTheOldPlaceNotDoneAndKeeps
   EXPECT_EQ(ReadBytes("MARIE.ELV"), marie_);
 }
 
+// Every slot has a passage, but two face other exercises now: the lesson is
+// not complete, and opens at once instead of the lesson picker.
+TEST_F(MovedSlots, ALessonWhoseResultsMovedIsNotComplete) {
+  StudentRecord r;
+  r.Lesson(1) =
+      Record("FABLE", true, {{"A", 1, 0, 30, 1000}, {"Y", 1, 0, 5, 1000}, {"A", 1, 0, 9, 1000}});
+  ASSERT_TRUE(WriteFileAtomically(StudentFileName("MARIE"), EncodeStudentRecord(r)));
+  ScriptedPlatform p(Script().Key("Enter").Type("marie").Key("Enter").Snap("menu").Type("f"));
+  p.Run(RunStudentProgram);
+  ASSERT_TRUE(p.Exited()) << p.Report();
+  const Snapshot& menu = SnapshotOf(p, "menu");
+  EXPECT_FALSE(menu.Contains("Sélectionner la leçon"));
+  EXPECT_EQ(TrimRight(menu.Text(2, 4, 78)),
+            "  1 : LISTE DES MOTS          -         -        -:-         -");
+}
+
 TEST_F(MovedSlots, TheViewerShowsItNotDone) {
   Script s;
   s.Key("Enter").Type("E").Key("Enter").Snap("detail").Click(63, 24).Snap("global").Type("F");

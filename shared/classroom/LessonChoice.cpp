@@ -24,9 +24,14 @@ int LastLessonRecord(const StudentRecord& r) {
   return 0;
 }
 
-bool LessonComplete(const StudentRecord& record, int k) {
+bool LessonComplete(const StudentRecord& record, int k, const ExerciseList* list) {
   if (k < 1 || k > kLessonRecords) return false;
   const LessonRecord& rec = record.Lesson(k);
+  if (list) {
+    for (int i = 1; i <= std::min(list->count, kResultSlots); ++i)
+      if (CountedSlot(rec, i, *list).passages == 0) return false;
+    return true;
+  }
   return std::all_of(rec.slots.begin(), rec.slots.end(),
                      [](const ResultSlot& s) { return s.passages >= 1 || s.Free(); });
 }

@@ -17,8 +17,9 @@ struct StudentState;
 int CurrentLessonRecord(const StudentRecord& record);
 // The highest record whose lesson name is not free; 0 when all are free.
 int LastLessonRecord(const StudentRecord& record);
-// Every slot of record k has a passage or is free.
-bool LessonComplete(const StudentRecord& record, int k);
+// Every slot of record k has a passage or is free; given the lesson's list,
+// every exercise of it has a passage as CountedSlot counts it.
+bool LessonComplete(const StudentRecord& record, int k, const ExerciseList* list = nullptr);
 // In the current record, the highest exercise of the list with a passage
 // (as CountedSlot counts it); 0 when none has.
 int LastExerciseDone(const StudentState& st, const ExerciseList& list);

@@ -7,6 +7,7 @@
 #include "editor/EditorButtons.h"
 #include "editor/EditorContext.h"
 #include "editor/ExerciseListEdits.h"
+#include "editor/ResultsQuestion.h"
 #include "editor/TestExercise.h"
 #include "shared/answer/NumberText.h"
 #include "shared/classroom/FileNotices.h"
@@ -41,6 +42,27 @@ int PointAt(EditorContext& ctx, std::string_view message, int from) {
   return from;
 }
 
+// The definition dialog, whose change is taken back when the teacher would
+// rather keep the students' results where they are.
+bool DefineChecked(EditorContext& ctx, const ExerciseCode& oldCode, int m) {
+  const LessonText text = ctx.lesson.lesson;
+  const ExerciseList before = ctx.lesson.exercises;
+  const bool modified = ctx.editor.modified;
+  if (!DefineExercise(ctx, oldCode, m)) return false;
+  if (ResultsMayMove(ctx, before, ctx.lesson.lesson)) return true;
+  ctx.lesson.lesson = text;
+  ctx.editor.modified = modified;
+  return false;
+}
+
+// The lesson's text with an edit made, when the students' results allow it.
+bool TakeEdit(EditorContext& ctx, LessonText edited) {
+  if (!ResultsMayMove(ctx, ctx.lesson.exercises, edited)) return false;
+  ctx.lesson.lesson = std::move(edited);
+  ctx.editor.modified = true;
+  return true;
+}
+
 void AddExercise(EditorContext& ctx) {
   const int count = ctx.lesson.exercises.count;
   if (count >= kMaxExercises) {
@@ -51,7 +73,7 @@ void AddExercise(EditorContext& ctx) {
     ShowAndWaitKey(ctx, Cp("Mémoire insuffisante : opération abandonnée"));
     return;
   }
-  if (DefineExercise(ctx, " ", count + 1)) ctx.engine.currentExercise = count + 1;
+  if (DefineChecked(ctx, " ", count + 1)) ctx.engine.currentExercise = count + 1;
 }
 
 void ModifyExercise(EditorContext& ctx) {
@@ -60,7 +82,7 @@ void ModifyExercise(EditorContext& ctx) {
               ctx.engine.currentExercise);
   if (n == 0) return;
   ctx.engine.currentExercise = n;
-  DefineExercise(ctx, ctx.lesson.exercises.Entry(n).code, n);
+  DefineChecked(ctx, ctx.lesson.exercises.Entry(n).code, n);
 }
 
 void MoveExercise(EditorContext& ctx) {
@@ -71,9 +93,9 @@ void MoveExercise(EditorContext& ctx) {
   const int t =
       PointAt(ctx, "Sélectionner le point d'insertion puis [ENTREE]               [ECHAP]", e);
   if (t == 0 || t == e) return;
-  MoveExerciseLines(ctx.lesson.lesson, ctx.lesson.exercises, e, t);
-  ctx.editor.modified = true;
-  ctx.engine.currentExercise = t;
+  LessonText edited = ctx.lesson.lesson;
+  MoveExerciseLines(edited, ctx.lesson.exercises, e, t);
+  if (TakeEdit(ctx, std::move(edited))) ctx.engine.currentExercise = t;
 }
 
 void DeleteExercise(EditorContext& ctx) {
@@ -81,8 +103,9 @@ void DeleteExercise(EditorContext& ctx) {
       PointAt(ctx, "Sélectionner l'exercice à suprimer puis [ENTREE]              [ECHAP]",
               ctx.engine.currentExercise);
   if (e == 0) return;
-  DeleteExerciseLines(ctx.lesson.lesson, ctx.lesson.exercises, e);
-  ctx.editor.modified = true;
+  LessonText edited = ctx.lesson.lesson;
+  DeleteExerciseLines(edited, ctx.lesson.exercises, e);
+  TakeEdit(ctx, std::move(edited));
 }
 
 }  // namespace

@@ -138,12 +138,6 @@ void EndOfLesson(StudentContext& ctx) {
 
 }  // namespace
 
-void PrepareExercise(StudentContext& ctx, int n) {
-  ctx.lesson.lineCursor = 1;
-  BuildWordTable(ctx);
-  ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
-}
-
 void RunExercises(StudentContext& ctx, bool continuous, RoutineFinder findRoutine) {
   int& current = ctx.engine.currentExercise;
   std::string buffer;

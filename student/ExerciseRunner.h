@@ -8,10 +8,6 @@ namespace ombi {
 
 struct StudentContext;
 
-// Line cursor to 1, the word table built from the main text, then the line
-// cursor on exercise n's directive.
-void PrepareExercise(StudentContext& ctx, int n);
-
 // Runs ctx.engine.currentExercise; with continuous, goes on with the
 // following exercises while the student chooses "Continuer". Advances the
 // current exercise and marks the results changed. A run that ends impossible

@@ -10,6 +10,7 @@
 #include "shared/classroom/StudentButtons.h"
 #include "shared/classroom/StudentFile.h"
 #include "shared/classroom/StudentScreens.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
 #include "shared/platform/Cp850.h"
@@ -53,6 +54,13 @@ std::string TakeStudentName(StudentContext& ctx) {
 
 // The student's name and file, and the lesson to open at once: the one worked
 // on last, or the one before it when that is complete.
+// Record k's lesson complete, its exercises as its file lists them now.
+bool LessonDone(const StudentContext& ctx, int k) {
+  const StudentRecord& record = ctx.student.record;
+  const auto list = ReadLessonExercises(ctx.settings.lessonFile, record.Lesson(k).name);
+  return LessonComplete(record, k, list ? &*list : nullptr);
+}
+
 void ChooseStudent(StudentContext& ctx, MainState& ms) {
   StudentState& st = ctx.student;
   st.currentRecord = 1;
@@ -70,14 +78,14 @@ void ChooseStudent(StudentContext& ctx, MainState& ms) {
     return;
   }
   st.currentRecord = CurrentLessonRecord(st.record);
-  if (LessonComplete(st.record, st.currentRecord)) {
+  if (LessonDone(ctx, st.currentRecord)) {
     const int last = LastLessonRecord(st.record);
     if (last == 0) {
       ms.needLesson = true;
       return;
     }
     st.currentRecord = last;
-    if (LessonComplete(st.record, st.currentRecord)) ms.needLesson = true;
+    if (LessonDone(ctx, st.currentRecord)) ms.needLesson = true;
   }
   if (ms.needLesson) return;
   st.lessonName = st.record.Lesson(st.currentRecord).name;
@@ -151,7 +159,7 @@ void MainLoop(StudentContext& ctx, MainState& ms) {
     ShowExerciseList(ctx, st.record.Lesson(st.currentRecord));
     ClearBottomArea(ctx);
     const int count = ctx.lesson.exercises.count;
-    const int lastDone = LastExerciseDone(st, count);
+    const int lastDone = LastExerciseDone(st, ctx.lesson.exercises);
     // After an exercise chosen with the picker the picker comes back at once.
     const int choice =
         ms.lastChoice == button::kExercise ? button::kExercise : MainMenu(ctx, lastDone);

@@ -421,16 +421,23 @@ TEST(DecodingByLetters, WithTheMouseALetterOfThePanelFillsTheSlotAndASlotClicked
 }
 
 TEST(DecodingByLetters, EveryBlockCountsTwentySixLettersAndABlockWithoutWordsEndsAtOnce) {
-  ScriptedPlatform p{Script().Snap("first").Key("Enter")};
+  ScriptedPlatform p{Script().Snap("first").Key("Enter").Snap("second").Key("Esc")};
   const RoutineRun run =
-      RunRoutine(p, {"[Un]", "Il pleut.", "[Deux]", "Il vente.", "*", "&O", "9", "&Z"});
+      RunRoutine(p, {"[Un]", "Il pleut.", "[Deux]", "Il frissonne.", "*", "&O", "9", "&Z"});
   ASSERT_TRUE(run.returned) << p.Report();
-  EXPECT_EQ(run.result, RoutineResult::Completed);
+  EXPECT_EQ(run.result, RoutineResult::Abandoned);
   EXPECT_TRUE(SnapshotOf(p, "first").Contains("[ENTREE]"));
   EXPECT_FALSE(SnapshotOf(p, "first").Contains("TAPER"));
-  EXPECT_EQ(TrimRight(p.Current().Row(6)), " Il vente.");
   EXPECT_EQ(run.counts.itemCount, 52);
   EXPECT_EQ(run.counts.timeAllowance, 260);
+}
+
+TEST(DecodingByLetters, NothingToCodeIsImpossible) {
+  // No word reaches the length, or no list gives the words.
+  EXPECT_EQ(ExpectImpossible({"[Un]", "Il pleut.", "[Deux]", "Il vente.", "*", "&O", "9", "&Z"})
+                .counts.itemCount,
+            0);
+  ExpectImpossible({"Le chat dort.", "*", "&O", "&Z"});
 }
 
 TEST(DecodingByLetters, ATextReachingRowEighteenIsImpossible) {
@@ -460,9 +467,10 @@ TEST(MaskedKindLines, MissingOrBadParametersEndTheRunCleanly) {
     int16_t itemCount;
   };
   const LineCase cases[] = {
-      {{"Le chat dort.", "*", "&K", "&Z"}, 0},  {{"Le chat dort.", "*", "&K", "x", "&Z"}, 0},
-      {{"Le chat dort.", "*", "&M", "&Z"}, 0},  {{"Le chat dort.", "*", "&M", "-4", "&Z"}, 0},
-      {{"Le chat dort.", "*", "&O", "&Z"}, 26},
+      {{"Le chat dort.", "*", "&K", "&Z"}, 0},
+      {{"Le chat dort.", "*", "&K", "x", "&Z"}, 0},
+      {{"Le chat dort.", "*", "&M", "&Z"}, 0},
+      {{"Le chat dort.", "*", "&M", "-4", "&Z"}, 0},
   };
   for (const LineCase& c : cases) {
     for (RunPlace place : {RunPlace::Student, RunPlace::Editor}) {

@@ -54,8 +54,10 @@ class BestScores : public StudentDirTest {
       ctx.student.lessonName = "FABLE";
       ctx.student.currentRecord = 3;
       ctx.lesson.exercises.count = 2;
-      ctx.student.record.Lesson(3).Slot(1).score = static_cast<int16_t>(a);
-      ctx.student.record.Lesson(3).Slot(2).score = static_cast<int16_t>(b);
+      ctx.lesson.exercises.Entry(1).code = "A";
+      ctx.lesson.exercises.Entry(2).code = "B";
+      ctx.student.record.Lesson(3).Slot(1) = {.code = "A", .score = static_cast<int16_t>(a)};
+      ctx.student.record.Lesson(3).Slot(2) = {.code = "B", .score = static_cast<int16_t>(b)};
       ctx.student.record.Lesson(3).Slot(3).score = 999;  // not an exercise of the lesson
       UpdateBestScores(ctx, ctx.student);
     });
@@ -126,7 +128,8 @@ TEST_F(BestScores, APlaceThatCannotBeWrittenIsNotClaimed) {
             ctx.student.name = "DUPONT";
             ctx.student.lessonName = "FABLE";
             ctx.lesson.exercises.count = 1;
-            ctx.student.record.Lesson(1).Slot(1).score = 500;
+            ctx.lesson.exercises.Entry(1).code = "A";
+            ctx.student.record.Lesson(1).Slot(1) = {.code = "A", .score = 500};
             const support::FileSizeLimit full(100);  // less than a line
             kept = UpdateBestScores(ctx, ctx.student);
           });

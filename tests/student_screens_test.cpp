@@ -35,6 +35,7 @@ TEST(StudentScreens, ExerciseListRowsAndDashes) {
   ScriptedPlatform p(Script{});
   RunOn(p, [](StudentContext& ctx) {
     LessonRecord rec;
+    rec.Slot(2).code = "B";
     rec.Slot(2).passages = 3;
     rec.Slot(2).score = 812;
     ctx.lesson.exercises.Entry(2).help = 25;

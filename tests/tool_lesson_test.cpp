@@ -376,6 +376,23 @@ TEST_F(ToolLesson, CheckReportsEachProblemClass) {
   }
 }
 
+// An exercise that would end "Exercice impossible ..." at once is named at
+// its directive line; the one beside it that has gaps is not.
+TEST_F(ToolLesson, CheckNamesAGapLessClozeWithItsLine) {
+  Write("c.txt", "Le chat dort.\n*\n&A\n&E\n9\nO\n&E\n3\nO\n&K\n0\nO\nO\n*\n&Z\n");
+  ASSERT_EQ(Tool("pack c.txt").code, 0);
+  for (const char* file : {"c.txt", "c.OMD"}) {
+    SCOPED_TRACE(file);
+    const ToolRun r = Tool(std::string("check ") + file);
+    EXPECT_EQ(r.code, 1);
+    const std::string says =
+        " gives the students nothing to answer: ombi ends it with \"Exercice impossible ...\" "
+        "and counts nothing\n";
+    // The silhouettes of minimum length 0 have no word list to choose from.
+    EXPECT_EQ(r.err, std::string(file) + ":4: exercise 2" + says + file + ":10: exercise 4" + says);
+  }
+}
+
 // Exercises whose kind has no routine yet are named, with the kinds that run;
 // the lesson itself is sound, so the exit code stays 0.
 TEST_F(ToolLesson, CheckNamesTheExercisesThatDoNotRunYet) {

@@ -193,7 +193,7 @@ long BestScoresTotal(const std::string& student, const std::string& lesson) {
     for (int k = 1; k <= kLessonRecords; ++k)
       if (ctx.student.record.Lesson(k).name == Cp(lesson)) ctx.student.currentRecord = k;
     OpenLesson(ctx, ctx.student, Cp(lesson));
-    total = LessonTotal(ctx.student, ctx.lesson.exercises.count);
+    total = LessonTotal(ctx.student, ctx.lesson.exercises);
     return 0;
   });
   return total;
@@ -418,16 +418,18 @@ TEST_F(ResultsClassroom, ALessonThatIsAFifoIsReportedWithoutBlocking) {
 }
 
 TEST_F(ResultsClassroom, AShortenedLessonCountsItsExercisesAsTheBestScoresDo) {
-  // The teacher took REPERAGE out; the students' slots still hold it.
+  // The teacher took REPERAGE out; the students' slots still hold it. Slot 2
+  // now faces LISTE DES MOTS and counts as not done; slot 3, past the
+  // lesson's end, is listed as it stands and not counted.
   Lesson("FABLES", {"Le corbeau et le renard.", "*", "&A Corbeau, \"le\" maître", "&Y", "&Z"});
   Reset();
   const ToolRun r = Tool({"csv", "--student", "PAUL"});
   EXPECT_EQ(r.out, std::string(kHeader) +
                        "PAUL,FABLES,1,1,A,\"Corbeau, \"\"le\"\" maître\",1,0,60,500,yes\r\n"
-                       "PAUL,FABLES,1,2,B,REPERAGE,2,50,200,400,yes\r\n"
+                       "PAUL,FABLES,1,2,Y,LISTE DES MOTS,0,0,0,0,yes\r\n"
                        "PAUL,FABLES,1,3,Y,LISTE DES MOTS,1,0,10,1000,yes\r\n");
   const ToolRun t = Tool({"totals", "--student", "PAUL"});
-  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,900,2,2,260,3,file\r\n");
+  EXPECT_EQ(t.out, std::string(kTotalsHeader) + "PAUL,FABLES,1,yes,500,1,2,60,3,file\r\n");
   EXPECT_EQ(TotalsOf(t.out).at({"PAUL", "FABLES"}), BestScoresTotal("PAUL", "FABLES"));
 }
 

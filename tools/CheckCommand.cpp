@@ -26,8 +26,11 @@ const char* const kCheckHelp =
     "first line, parameter) and reports on the standard error, one line each,\n"
     "what students would meet: unknown directive letters, more than 18\n"
     "exercises, no \"*\" line ending the main text, more than 400 lines, lines\n"
-    "the loader wraps, U digits other than 1 to 3, characters code page 850\n"
-    "cannot hold (a text that is not UTF-8 once, at its first such byte),\n"
+    "the loader wraps, U digits other than 1 to 3, exercises that give the\n"
+    "students nothing to answer (ombi ends them \"Exercice impossible ...\":\n"
+    "a minimum length that no word reaches, a text without letters...),\n"
+    "characters code page 850 cannot hold (a text that is not UTF-8 once, at\n"
+    "its first such byte),\n"
     "a lesson file's name the lesson picker would not list (more\n"
     "than 8 characters before \".OMD\"), and in the main text more than 10\n"
     "titled blocks, more than 255 distinct words and marks, a sentence past\n"
@@ -182,6 +185,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   CollectExerciseProblems(built, list, changes, problems);
   CollectTextBuilderProblems(built, list, problems);
   CollectReadingScreenProblems(built, problems);
+  CollectImpossibleExercises(built, list, problems);
   for (const LessonProblem& p : problems)
     findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
 

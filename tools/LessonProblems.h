@@ -30,4 +30,11 @@ std::optional<LessonProblem> MissingStarLine(const LessonText& text, const Exerc
 void CollectTextBuilderProblems(const LessonText& text, const ExerciseList& list,
                                 std::vector<LessonProblem>& problems);
 
+// Exercises that the student program ends "Exercice impossible ..." before
+// the students can answer anything (no word reaches the minimum length, a
+// text without letters...), each at its directive line. Each exercise is
+// played on a headless screen to find out.
+void CollectImpossibleExercises(const LessonText& text, const ExerciseList& list,
+                                std::vector<LessonProblem>& problems);
+
 }  // namespace ombi

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/classroom/StudentScreens.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Windows.h"
 #include "viewer/ViewerContext.h"
@@ -30,12 +31,13 @@ void DrawTableFrame(ViewerContext& ctx) {
   DrawFrame(ctx, {.left = 15, .top = 5, .width = 51, .height = 12}, FrameStyle::Raised);
 }
 
-// The student's total for a lesson: over its exercises when it is the lesson
-// open, over every slot otherwise (as the totals view counts).
-long StudentTotal(const ViewerContext& ctx, const ViewerState& vs, int k) {
-  const int count = ctx.lesson.exercises.count;
-  const bool open = vs.lesson == vs.lessonOpened && count > 0;
-  return RecordTotal(ctx.student.record.Lesson(k), open ? count : kResultSlots);
+// A record's total as the student program counts it: over the exercises of
+// its lesson as the lesson file lists them now, and over every slot when that
+// file cannot be read.
+long LessonTotalNow(const ViewerContext& ctx, const LessonRecord& record) {
+  if (const auto list = ReadLessonExercises(ctx.settings.lessonFile, RecordLesson(record)))
+    return ListTotal(record, *list);
+  return RecordTotal(record);
 }
 
 }  // namespace
@@ -66,8 +68,8 @@ void ShowScoresView(ViewerContext& ctx, const ViewerState& vs) {
   if (!h.empty() && !found) {
     SetColourRole(ctx, kRoleHighlight);
     WriteAt(ctx, 16, 18,
-            " " + h + Blanks(3) + Blanks(3) + Blanks(10) + Num5(StudentTotal(ctx, vs, k)) +
-                Blanks(15) + " ");
+            " " + h + Blanks(3) + Blanks(3) + Blanks(10) +
+                Num5(LessonTotalNow(ctx, ctx.student.record.Lesson(k))) + Blanks(15) + " ");
   }
   SetColourRole(ctx, kRoleNormal);
 }
@@ -91,7 +93,8 @@ void ShowGlobalView(ViewerContext& ctx, const ViewerState& vs) {
     const std::string lesson = RecordLesson(record);
     if (lesson.empty()) continue;
     SetColourRole(ctx, lesson == vs.lesson ? kRoleHighlight : kRoleNormal);
-    WriteAt(ctx, 30, i + 5, " " + Pad(lesson, 8) + Blanks(5) + Num5(RecordTotal(record)) + " ");
+    WriteAt(ctx, 30, i + 5,
+            " " + Pad(lesson, 8) + Blanks(5) + Num5(LessonTotalNow(ctx, record)) + " ");
   }
   SetColourRole(ctx, kRoleNormal);
 }

@@ -149,13 +149,10 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& e) {
 
 std::string ScoreLineLesson(std::string_view line) { return std::string(line.substr(0, 8)); }
 
-int LessonTotal(const StudentState& st, int exerciseCount) {
+int LessonTotal(const StudentState& st, const ExerciseList& list) {
   const int k = st.currentRecord;
   if (k < 1 || k > kLessonRecords) return 0;
-  const LessonRecord& rec = st.record.Lesson(k);
-  int total = 0;
-  for (int i = 1; i <= exerciseCount && i <= kResultSlots; ++i) total += rec.Slot(i).score;
-  return total;
+  return static_cast<int>(ListTotal(st.record.Lesson(k), list));
 }
 
 CommitResult CommitBestScore(const std::string& path, std::string_view lesson,
@@ -278,7 +275,7 @@ void ShowOwnTotal(Context& ctx, std::string_view name, int total, std::string_vi
 
 bool UpdateBestScores(Context& ctx, const StudentState& st) {
   if (st.viewerMode) return true;
-  const int total = LessonTotal(st, ctx.lesson.exercises.count);
+  const int total = LessonTotal(st, ctx.lesson.exercises);
   if (total <= 0) return true;
   const std::string today = ScoreDate(ctx.platform.Today());
   const std::string& name = st.name;

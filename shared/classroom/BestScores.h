@@ -11,6 +11,7 @@ namespace ombi {
 
 struct Context;
 struct StudentState;
+struct ExerciseList;
 
 inline constexpr char kScoreFileName[] = "OMBI.SCO";
 constexpr std::size_t kScoreLineText = 251;  // without CR LF
@@ -43,8 +44,9 @@ void WriteScoreEntry(std::string& line, int k, const ScoreEntry& entry);
 // The line's lesson name field: its first 8 characters.
 std::string ScoreLineLesson(std::string_view line);
 
-// The sum of the scores of slots 1 to the exercise count of the current record.
-int LessonTotal(const StudentState& st, int exerciseCount);
+// The sum of the scores of the current record's slots, as they count for the
+// list's exercises (CountedSlot).
+int LessonTotal(const StudentState& st, const ExerciseList& list);
 
 // Refused: the file or its lock file is a symbolic link, never followed.
 // Damaged: the file is longer than 1000 lines; it is left as it is.

@@ -24,19 +24,23 @@ int LastLessonRecord(const StudentRecord& r) {
   return 0;
 }
 
-bool LessonComplete(const StudentRecord& record, int k) {
+bool LessonComplete(const StudentRecord& record, int k, const ExerciseList* list) {
   if (k < 1 || k > kLessonRecords) return false;
   const LessonRecord& rec = record.Lesson(k);
+  if (list) {
+    for (int i = 1; i <= std::min(list->count, kResultSlots); ++i)
+      if (CountedSlot(rec, i, *list).passages == 0) return false;
+    return true;
+  }
   return std::all_of(rec.slots.begin(), rec.slots.end(),
                      [](const ResultSlot& s) { return s.passages >= 1 || s.Free(); });
 }
 
-int LastExerciseDone(const StudentState& st, int exerciseCount) {
+int LastExerciseDone(const StudentState& st, const ExerciseList& list) {
   const int k = std::clamp(st.currentRecord, 1, kLessonRecords);
   const LessonRecord& rec = st.record.Lesson(k);
-  const int count = std::min(exerciseCount, kResultSlots);
-  for (int i = count; i >= 1; --i)
-    if (rec.Slot(i).passages >= 1) return i;
+  for (int i = std::min(list.count, kResultSlots); i >= 1; --i)
+    if (CountedSlot(rec, i, list).passages >= 1) return i;
   return 0;
 }
 
@@ -86,13 +90,14 @@ void ExchangeResults(ExerciseList& list, StudentRecord& record, int k) {
   for (int i = 1; i <= kResultSlots; ++i) {
     ResultSlot& slot = rec.Slot(i);
     ExerciseEntry& e = list.Entry(i);
-    e.passages = slot.passages;
-    e.help = static_cast<uint16_t>(std::max<int>(slot.help, 0));
-    e.time = static_cast<uint16_t>(std::max<int>(slot.time, 0));
-    if (i <= list.count)
-      slot.code = e.code.substr(0, 2);
-    else
+    const ResultSlot counted = i <= list.count ? CountedSlot(rec, i, list) : slot;
+    e.passages = counted.passages;
+    e.help = static_cast<uint16_t>(std::max<int>(counted.help, 0));
+    e.time = static_cast<uint16_t>(std::max<int>(counted.time, 0));
+    if (i > list.count)
       slot.code = FreeText();
+    else if (slot.passages == 0)  // nothing to keep: the slot is the exercise's now
+      slot.code = e.code.substr(0, 2);
   }
 }
 

@@ -17,11 +17,12 @@ struct StudentState;
 int CurrentLessonRecord(const StudentRecord& record);
 // The highest record whose lesson name is not free; 0 when all are free.
 int LastLessonRecord(const StudentRecord& record);
-// Every slot of record k has a passage or is free.
-bool LessonComplete(const StudentRecord& record, int k);
-// In the current record, the highest exercise 1 to the exercise count with a
-// passage; 0 when none has.
-int LastExerciseDone(const StudentState& st, int exerciseCount);
+// Every slot of record k has a passage or is free; given the lesson's list,
+// every exercise of it has a passage as CountedSlot counts it.
+bool LessonComplete(const StudentRecord& record, int k, const ExerciseList* list = nullptr);
+// In the current record, the highest exercise of the list with a passage
+// (as CountedSlot counts it); 0 when none has.
+int LastExerciseDone(const StudentState& st, const ExerciseList& list);
 
 // The record steps of a chosen lesson: the record that has the name (the
 // highest), else the next free one, else all move towards record 1 and it
@@ -44,7 +45,9 @@ void OpenLesson(Context& ctx, StudentState& st, std::string_view name);
 // OpenLesson's steps after the load, whose outcome is given.
 void TakeLoadedLesson(Context& ctx, StudentState& st, FileOutcome outcome, std::string_view name);
 
-// The exchange step alone, with record k (the viewer's lesson opening).
+// The exchange step alone, with record k (the viewer's lesson opening). A
+// slot that holds another exercise's results keeps them, and its code, and
+// gives the entry none.
 void ExchangeResults(ExerciseList& list, StudentRecord& record, int k);
 
 }  // namespace ombi

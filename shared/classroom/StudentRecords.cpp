@@ -102,4 +102,25 @@ long RecordTotal(const LessonRecord& record, int count) {
   return total;
 }
 
+bool SlotHolds(const ResultSlot& slot, std::string_view code) {
+  return !slot.Free() && slot.code == code.substr(0, 2);
+}
+
+ResultSlot CountedSlot(const LessonRecord& record, int i, const ExerciseList& list) {
+  if (i < 1 || i > std::min(list.count, kResultSlots)) return ResultSlot{};
+  const ResultSlot& slot = record.Slot(i);
+  const ExerciseCode& code = list.Entry(i).code;
+  if (SlotHolds(slot, code)) return slot;
+  ResultSlot empty;
+  empty.code = code.substr(0, 2);
+  return empty;
+}
+
+long ListTotal(const LessonRecord& record, const ExerciseList& list) {
+  long total = 0;
+  for (int i = 1; i <= std::min(list.count, kResultSlots); ++i)
+    total += CountedSlot(record, i, list).score;
+  return total;
+}
+
 }  // namespace ombi

@@ -77,4 +77,18 @@ std::string RecordLesson(const LessonRecord& record);
 // is out of range).
 long RecordTotal(const LessonRecord& record, int count = 18);
 
+// A slot keeps the code of the exercise it was run for. Once the teacher has
+// moved, deleted or inserted exercises, a slot whose code differs from that
+// of the exercise now at its place holds another exercise's results: there
+// they count as not done.
+bool SlotHolds(const ResultSlot& slot, std::string_view code);
+
+// Slot i's results as they count for exercise i of list: the slot itself, or
+// an empty slot of the exercise's code when it holds another exercise's (or
+// the list has no exercise i).
+ResultSlot CountedSlot(const LessonRecord& record, int i, const ExerciseList& list);
+
+// The sum of the counted scores of the list's exercises.
+long ListTotal(const LessonRecord& record, const ExerciseList& list);
+
 }  // namespace ombi

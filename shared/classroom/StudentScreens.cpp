@@ -100,8 +100,8 @@ void ShowExerciseRows(Context& ctx, std::string_view header,
 }
 
 void ShowExerciseList(Context& ctx, const LessonRecord& record) {
-  const auto rowOf = [&record](int i, const ExerciseEntry& e) {
-    const ResultSlot& slot = record.Slot(i);
+  const auto rowOf = [&ctx, &record](int i, const ExerciseEntry& e) {
+    const ResultSlot slot = CountedSlot(record, i, ctx.lesson.exercises);
     std::string line = Num(i, 2) + " : " + Fit(e.title, 20) + "   ";
     line += slot.passages == 0 ? std::string(" -") : Num(slot.passages, 2);
     line += std::string(7, ' ');

@@ -58,6 +58,8 @@ struct ExerciseKind {
   bool rewritesBlocks = false;        // its routine fills the word table's blocks with its own
                                       // material: the runner builds them again after it
   bool freeRun = false;               // consecutive directives of one entry play as one run (X)
+  bool choosesWords = false;          // its items are the words it chooses by its minimum length
+                                      // and lists: a run that counted none offered nothing
   ExerciseRoutine routine = nullptr;  // nullptr: not yet built
 };
 

@@ -18,8 +18,8 @@ namespace ombi {
 namespace {
 
 // The lesson file's bytes, at most what the largest lesson can use.
-FileContents ReadLessonBytes(Context& ctx, std::string_view name) {
-  const auto path = FindLessonFile(".", name, ctx.settings.lessonFile.extension);
+FileContents ReadLessonBytes(const LessonFileSettings& settings, std::string_view name) {
+  const auto path = FindLessonFile(".", name, settings.extension);
   if (!path) return FileContents{};
   return ReadRegularFile(*path, kMaxLessonFileBytes);
 }
@@ -64,19 +64,32 @@ std::optional<FileOutcome> Load(Context& ctx, const FileContents& file, Signatur
 }  // namespace
 
 FileOutcome LoadLesson(Context& ctx, std::string_view name) {
-  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Required);
+  return *Load(ctx, ReadLessonBytes(ctx.settings.lessonFile, name), SignatureRule::Required);
 }
 
 std::optional<FileOutcome> LoadSignedLesson(Context& ctx, std::string_view name) {
-  return Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Checked);
+  return Load(ctx, ReadLessonBytes(ctx.settings.lessonFile, name), SignatureRule::Checked);
 }
 
 FileOutcome ImportLesson(Context& ctx, std::string_view name) {
-  return *Load(ctx, ReadLessonBytes(ctx, name), SignatureRule::Optional);
+  return *Load(ctx, ReadLessonBytes(ctx.settings.lessonFile, name), SignatureRule::Optional);
 }
 
 FileOutcome ImportLessonAt(Context& ctx, const std::filesystem::path& path) {
   return *Load(ctx, ReadRegularFile(path, kMaxLessonFileBytes), SignatureRule::Optional);
+}
+
+std::optional<ExerciseList> ReadLessonExercises(const LessonFileSettings& settings,
+                                                std::string_view name) {
+  const FileContents file = ReadLessonBytes(settings, name);
+  if (file.outcome != FileOutcome::Read) return std::nullopt;
+  const SignatureLine sig = ReadSignatureLine(file.bytes);
+  if (sig.text != settings.signature) return std::nullopt;
+  LessonText text =
+      ParseLessonBody(std::string_view(file.bytes).substr(sig.bodyStart), settings.scrambleStart);
+  ExerciseList list;
+  BuildExerciseList(text, list);
+  return list;
 }
 
 std::optional<std::filesystem::path> LessonFilePath(const Context& ctx, std::string_view name) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "shared/lesson/ExerciseList.h"
 #include "shared/lesson/FileBytes.h"
+#include "shared/lesson/Startup.h"
 
 namespace ombi {
 
@@ -29,6 +31,12 @@ FileOutcome ImportLesson(Context& ctx, std::string_view name);
 
 // ImportLesson of the file at path (a copy of a lesson kept elsewhere).
 FileOutcome ImportLessonAt(Context& ctx, const std::filesystem::path& path);
+
+// The exercise list of the lesson file of the name, built as LoadLesson
+// builds it, without touching a program's lesson; nothing when the file
+// cannot be read or has no signature.
+std::optional<ExerciseList> ReadLessonExercises(const LessonFileSettings& settings,
+                                                std::string_view name);
 
 // Where the lesson of the name is kept: its existing file (a name that
 // differs in case included), else the file a save would make; nothing when

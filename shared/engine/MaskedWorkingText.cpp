@@ -53,6 +53,17 @@ void BuildWorkingText(Context& ctx, int block,
   }
 }
 
+bool AnyChosenToken(const Context& ctx, int minLength) {
+  const WordTable& t = ctx.text.table;
+  for (int b = 1; b <= t.blockCount; ++b) {
+    const WordRows rows = BlockRows(t.dictionary, t.blocks[b]);
+    for (int s = 1; s <= rows.rowCount; ++s)
+      for (int j = 1; j <= rows.rows[s].wordCount; ++j)
+        if (IsChosenToken(ctx, rows.rows[s].words[j], b, minLength)) return true;
+  }
+  return false;
+}
+
 bool PlaceBlock(Context& ctx, int block, int lastRow, BlockPlace& place, TextLayout layout) {
   const WordTable& t = ctx.text.table;
   const std::string& title = t.titles[block];

@@ -32,6 +32,10 @@ constexpr int kLastTextRow = 18;
 // when the block has none).
 bool IsChosenToken(const Context& ctx, std::string_view token, int block, int minLength);
 
+// Whether any token of any block is chosen (IsChosenToken): without one the
+// kind has nothing to ask.
+bool AnyChosenToken(const Context& ctx, int minLength);
+
 // With a minimum length of 0 or less, reads the word lists written in the
 // exercise's lines (after its parameter lines) into the candidate lists, from
 // which IsChosenToken then chooses.

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "shared/Context.h"
+#include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/lesson/Directive.h"
-#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/screen/Menu.h"
 
 namespace ombi {
@@ -23,9 +24,7 @@ EntryEnd EndOf(RoutineResult r) {
   return EntryEnd::kImpossible;
 }
 
-}  // namespace
-
-EntryOutcome PlayEntry(Context& ctx, char letter, RunPlace place, RoutineFinder findRoutine,
+EntryOutcome PlayParts(Context& ctx, char letter, RunPlace place, RoutineFinder findRoutine,
                        ExerciseCounts& counts) {
   const int nextEntryLine =
       ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, ctx.engine.currentExercise + 1);
@@ -49,6 +48,29 @@ EntryOutcome PlayEntry(Context& ctx, char letter, RunPlace place, RoutineFinder 
     WaitAndClear(ctx);
     letter = out.next;
   }
+}
+
+}  // namespace
+
+void PrepareExercise(Context& ctx, int n) {
+  ctx.lesson.lineCursor = 1;
+  BuildWordTable(ctx);
+  ctx.lesson.lineCursor = ExerciseFirstLine(ctx.lesson.lesson, ctx.lesson.exercises, n);
+}
+
+EntryOutcome PlayEntry(Context& ctx, char letter, RunPlace place, RoutineFinder findRoutine,
+                       ExerciseCounts& counts) {
+  const int16_t itemsBefore = counts.itemCount;
+  EntryOutcome out = PlayParts(ctx, letter, place, findRoutine, counts);
+  // A kind that chose no word (no gap, no hole, nothing to decode) gave the
+  // student nothing to answer, and would score full marks for it.
+  const ExerciseKind* kind = FindKind(out.last);
+  if (out.end == EntryEnd::kCompleted && kind && kind->choosesWords &&
+      counts.itemCount == itemsBefore) {
+    ExerciseImpossible(ctx);
+    out.end = EntryEnd::kImpossible;
+  }
+  return out;
 }
 
 }  // namespace ombi

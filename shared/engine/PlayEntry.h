@@ -23,6 +23,10 @@ struct EntryOutcome {
   bool nextInEntry = false;  // that directive is a part of this entry, left unplayed
 };
 
+// Line cursor to 1, the word table built from the main text, then the line
+// cursor on exercise n's directive.
+void PrepareExercise(Context& ctx, int n);
+
 // Plays entry ctx.engine.currentExercise from its directive (letter), just
 // read by the line cursor. After a completed part of a free exercise, the
 // next directive is played too while it stays within the entry, after a

@@ -187,6 +187,8 @@ class LetterDecoding {
 RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int minLength = ReadNumberLine(ctx);
   ReadChoiceLists(ctx, minLength);
+  // Its items are counted by block, so a text with nothing to code is caught here.
+  if (!AnyChosenToken(ctx, minLength)) return ExerciseImpossible(ctx);
   const std::string symbols = CodeSymbols(CodeSymbolSet::Letters);
   WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {

@@ -53,15 +53,19 @@ std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filt
       if (!KeepsRecord(filter, record)) continue;
       const std::string lesson = RecordLesson(record);
       for (int i = 1; i <= kResultSlots; ++i) {
-        const ResultSlot& slot = record.Slot(i);
-        if (slot.Free()) continue;
+        if (record.Slot(i).Free()) continue;
+        const ClassroomLesson& known = LessonOf(room, lesson);
+        // Up to the lesson's end, a slot counts for the exercise now at its place.
+        const ResultSlot slot = known.loaded && i <= known.list.count
+                                    ? CountedSlot(record, i, known.list)
+                                    : record.Slot(i);
         SlotRow row;
         row.student = s.name;
         row.lesson = lesson;
         row.record = k;
         row.exercise = i;
         row.code = slot.code;
-        row.title = SlotTitle(LessonOf(room, lesson), i, slot.code);
+        row.title = SlotTitle(known, i, slot.code);
         row.passages = slot.passages;
         row.help = slot.help;
         row.time = slot.time;
@@ -86,11 +90,13 @@ std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& fi
       row.lesson = RecordLesson(record);
       row.record = k;
       row.current = k == current;
-      row.exercises = CountedExercises(LessonOf(room, row.lesson), record);
-      row.total = RecordTotal(record, row.exercises);
+      const ClassroomLesson& known = LessonOf(room, row.lesson);
+      row.exercises = CountedExercises(known, record);
+      row.total = known.loaded ? ListTotal(record, known.list) : RecordTotal(record, row.exercises);
       for (int i = 1; i <= row.exercises; ++i) {
-        if (record.Slot(i).passages >= 1) ++row.done;
-        row.time += record.Slot(i).time;
+        const ResultSlot slot = known.loaded ? CountedSlot(record, i, known.list) : record.Slot(i);
+        if (slot.passages >= 1) ++row.done;
+        row.time += slot.time;
       }
       row.place = ScorePlace(room.scores, row.lesson, s.name);
       rows.push_back(std::move(row));

@@ -230,16 +230,17 @@ TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
 }
 
 TEST(Dictation, AParameterLineThatIsNoNumberOrOutOfRange) {
-  // No number, a negative one or one beyond 16 bits: no items. The largest
-  // advance holds the count at its largest value. The editor's try-out runs
-  // the same.
+  // No number, a negative one or one of more than two digits: no items. The
+  // largest advance is 99, blanks around it allowed. The editor's try-out
+  // runs the same.
   struct Case {
     const char* lead;
     int items;
     RunPlace place;
-  } cases[] = {{"x", 0, RunPlace::Student},         {"", 0, RunPlace::Student},
-               {"-4", 0, RunPlace::Student},        {"99999", 0, RunPlace::Student},
-               {"32767", 32767, RunPlace::Student}, {"10", 11, RunPlace::Editor}};
+  } cases[] = {{"x", 0, RunPlace::Student},     {"", 0, RunPlace::Student},
+               {"-4", 0, RunPlace::Student},    {"99999", 0, RunPlace::Student},
+               {"32767", 0, RunPlace::Student}, {" 99 ", 108, RunPlace::Student},
+               {"100", 0, RunPlace::Student},   {"10", 11, RunPlace::Editor}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lead);
     ScriptedPlatform p{Script().Wait(3000).Type("Le chat dort.").Key("Enter")};

@@ -185,7 +185,7 @@ class LetterDecoding {
 }  // namespace
 
 RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
+  const int minLength = TakeParameters(ctx).number;
   ReadChoiceLists(ctx, minLength);
   const std::string symbols = CodeSymbols(CodeSymbolSet::Letters);
   WordTable& t = ctx.text.table;

@@ -98,8 +98,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
 }  // namespace
 
 RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  // A negative advance counts as none: it would take items away.
-  const int lead = std::max<int>(ReadNumberLine(ctx), 0);
+  const int lead = TakeParameters(ctx).number;
   WordTable& t = ctx.text.table;
   if (!HasLetters(t)) return ExerciseImpossible(ctx);  // nothing to retype
 

@@ -33,15 +33,15 @@ struct PartPlace {
 };
 
 // The title from column 1 of the row, then the place of the part after it:
-// the part starts on the row below a title, as the first part of a block does
-// with the line end that follows its title.
+// the part follows the title on its row, as the text does; a part that starts
+// with line ends (the first one of a block whose title ends its line) starts
+// that many rows below.
 PartPlace WriteTitle(Context& ctx, const std::string& title, int row, int lineEnds) {
   TextScreen& scr = ctx.Scr();
   scr.GotoXY(1, row);
   scr.Write(title);
   const int x = scr.WhereX(), y = scr.WhereY();
-  if (x == 1) return {1, y, 1, y + lineEnds};  // no title, or one ending its line
-  if (lineEnds == 0) return {1, y + 1, 1, y + 1};
+  if (lineEnds == 0) return {x, y, x, y};
   return {x, y, 1, y + lineEnds};
 }
 

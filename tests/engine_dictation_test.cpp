@@ -253,6 +253,31 @@ TEST(Dictation, APartAfterItsTitleOnTheSameRowStaysThere) {
   EXPECT_EQ(TrimRight(p.Current().Row(3)), " Le chatLe chat dort.");
 }
 
+TEST(Dictation, TheCoverOnVerseHidesTheSecondLineWhileItIsTyped) {
+  // Two lines of verse: the model keeps its line ends, the field flows on.
+  // The cover follows the model's own cells: typing into the second line
+  // covers that line, eight characters ahead.
+  const std::string first = "Une Grenouille vit un Boeuf",
+                    second = "Qui lui sembla de belle taille.";
+  Script s;
+  s.Wait(6000).Type(first + " Qui lui sembla").Snap("second line").Type(" de belle taille.");
+  s.Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Fable]", first, second}, "8"));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  const Snapshot& typed = SnapshotOf(p, "second line");
+  const uint8_t inverse = InverseOf(typed);
+  EXPECT_EQ(TrimRight(typed.Row(3)), " Fable");
+  EXPECT_EQ(TrimRight(typed.Row(4)), "");  // the first line, covered
+  EXPECT_EQ(CoveredCells(typed, 4, inverse), static_cast<int>(first.size()) + 1);
+  EXPECT_EQ(typed.Text(2, 5, 31), std::string(22, ' ') + "e taille.");  // 14 typed + 8
+  EXPECT_EQ(CoveredCells(typed, 5, inverse), 22);
+  EXPECT_EQ(TrimRight(typed.Row(13)), " " + first + " Qui lui sembla");
+  EXPECT_EQ(TrimRight(p.Current().Row(5)), " " + second);
+}
+
 TEST(Dictation, AParameterLineThatIsNoNumberOrOutOfRange) {
   // No number, a negative one or one of more than two digits: no items. The
   // largest advance is 99, blanks around it allowed. The editor's try-out

@@ -3,6 +3,7 @@
 // characters ahead of the typing.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
@@ -45,11 +46,41 @@ PartPlace WriteTitle(Context& ctx, const std::string& title, int row, int lineEn
   return {x, y, 1, y + lineEnds};
 }
 
-// The title, then the part.
-void ShowModel(Context& ctx, const std::string& title, const TextBlock& part, int lineEnds,
-               int speed) {
+// The title, then the part; where the part was drawn from.
+PartPlace ShowModel(Context& ctx, const std::string& title, const TextBlock& part, int lineEnds,
+                    int speed) {
   const PartPlace at = WriteTitle(ctx, title, 1, lineEnds);
   ShowBlock(ctx, part, at.drawRow, at.drawCol, speed);
+  return at;
+}
+
+// The cell of each character of the model text as the model stands on the
+// screen, drawn from the place: its rows end where its lines (verse) or the
+// layout ended them. A blank takes the cell after the character before it.
+std::vector<CellPlace> ModelCells(const TextScreen& scr, const std::string& model,
+                                  const PartPlace& at) {
+  const int width = scr.WindowRight() - scr.WindowLeft() + 1;
+  const auto glyph = [&](CellPlace c) {
+    return scr.GetCell(scr.WindowLeft() + c.col - 1, scr.WindowTop() + c.row - 1).ch;
+  };
+  const auto next = [&](CellPlace c) {
+    return c.col < width ? CellPlace{c.col + 1, c.row} : CellPlace{1, c.row + 1};
+  };
+  std::vector<CellPlace> cells;
+  CellPlace scan{at.drawCol, at.drawRow};
+  for (const char ch : model) {
+    if (ch == ' ') {
+      const CellPlace before = cells.empty() ? scan : cells.back();
+      const CellPlace after = next(before);
+      cells.push_back(cells.empty() || after.row != before.row ? before : after);
+      continue;
+    }
+    while (scan.row < kFieldTitleRow && glyph(scan) != static_cast<uint8_t>(ch)) scan = next(scan);
+    if (scan.row >= kFieldTitleRow) break;  // the rest was not drawn above the field
+    cells.push_back(scan);
+    scan = next(scan);
+  }
+  return cells;
 }
 
 // One part, retyped until right. False when the student escaped.
@@ -62,8 +93,10 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
   // The field's first letter stands nine rows under the model's, or the
   // cover would fall on the title row.
   const int lineEnds = LeadingLineEnds(part, d);
-  ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
+  const PartPlace drawn = ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
   const std::string model = BlockToText(part, d);
+  // The cover hides the model's own cells, wherever its lines end.
+  const std::vector<CellPlace> cells = ModelCells(scr, model, drawn);
   std::string answer;
   for (bool correct = false; !correct;) {
     const PartPlace at = WriteTitle(ctx, title, kFieldTitleRow, lineEnds);
@@ -75,6 +108,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
                                            .exitRole = kRoleNormal,
                                            .helpKind = HelpKind::kCover,
                                            .coverLead = lead,
+                                           .coverCells = cells,
                                            .block = &part,
                                            .expected = model},
                                           answer, HelpCounter(ctx));

@@ -90,8 +90,8 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
   TextScreen& scr = ctx.Scr();
   ShowMessage(ctx, Cp("Retaper le texte caché"));
   ClearWorkArea(ctx);
-  // The field's first letter stands nine rows under the model's, or the
-  // cover would fall on the title row.
+  // The field's first letter stands nine rows under the model's: the title
+  // and the line ends after it move both alike.
   const int lineEnds = LeadingLineEnds(part, d);
   const PartPlace drawn = ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
   const std::string model = BlockToText(part, d);

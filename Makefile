@@ -97,7 +97,7 @@ bench: build
 	$(BUILD)/bench_frame_bytes
 	$(BUILD)/bench_text_layout
 	$(BUILD)/bench_terminal_output
-	$(BUILD)/bench_class_history
+	$(BUILD)/bench_web_class_history
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 

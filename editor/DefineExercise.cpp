@@ -165,8 +165,9 @@ bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
 
   int parameter = -1;
   bool presets = false, hadPresets = false;
-  // The old exercise's number line, when its kind has the same kind of line.
-  auto proposal = [&](bool sameLine) { return sameLine ? TwoDigitsValue(text.Line(f + 1)) : -1; };
+  // The old exercise's number, as the list read it, when its kind has the
+  // same kind of line.
+  auto proposal = [&](bool sameLine) { return sameLine ? list.Entry(m).parameter : -1; };
   if (IsLengthKind(letter)) {
     parameter = proposal(!isNew && IsLengthKind(oldLetter));
     hadPresets = parameter == 0;

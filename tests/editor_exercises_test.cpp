@@ -156,6 +156,21 @@ TEST_F(EditorExercises, ModifyingALengthKindAsksItsNumberWithTheOldOne) {
   EXPECT_EQ(Load("FABLE").list.Entry(1).parameter, 6);
 }
 
+TEST_F(EditorExercises, ALengthOfTwelveAndALowerCaseFlagAreWhatTheListRead) {
+  // " 12 " and "n": the list shows CONSONNES of 12, the dialog proposes its
+  // entry and 12, and what it writes back is the same exercise.
+  WriteLessonLines("FABLE.OMD", Lesson({"&I", " 12 ", "n"}));
+  Script s = OpenExercises();
+  s.Snap("list").Type("m").Key("Enter").Key("Enter").Key("Enter");
+  s.Snap("length").Key("Enter").Snap("after");
+  auto p = Edit(std::move(Leave(s)));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(SnapshotOf(*p, "list").Text(3, 4, 30), TableRow(1, "CONSONNES", 12));
+  EXPECT_TRUE(SnapshotOf(*p, "length").Contains("Mots de (nombre de lettres) et plus : 12"));
+  EXPECT_EQ(SnapshotOf(*p, "after").Text(3, 4, 30), TableRow(1, "CONSONNES", 12));
+  EXPECT_EQ(Lines(Load("FABLE").text), Lesson({"&I" + kBlanks, "12", "N"}));
+}
+
 TEST_F(EditorExercises, ALengthSetFromZeroToFiveDropsThePresetLists) {
   WriteLessonLines("FABLE.OMD", Lesson({"&E", "0", "N", "chat", "*", "chien", "*", "&A"}));
   Script s = OpenExercises();

@@ -60,7 +60,7 @@ TEST(AccentedWords, TheNumberedClozeListsWholeWordsInFrenchOrder) {
   const RoutineRun run = RunRoutine(*p, Lesson({"&E", "4", "O"}));
   ASSERT_TRUE(run.returned) << p->Report();
   const Snapshot& start = SnapshotOf(*p, "start");
-  EXPECT_EQ(Row(start, 3), "   1 chantent         2 École            3 Éloïse           4 Noël");
+  EXPECT_EQ(Row(start, 3), "  01 chantent        02 École           03 Éloïse          04 Noël");
 }
 
 TEST(AccentedWords, TheTypedClozeTakesAWordWithItsCapital) {

@@ -33,7 +33,7 @@ Roles DefaultRoles() {
 }
 
 // Words of four letters or more are gaps: chat dort chien aboie, numbered
-// in the sorted list 1 aboie, 2 chat, 3 chien, 4 dort.
+// in the sorted list 01 aboie, 02 chat, 03 chien, 04 dort.
 const std::vector<std::string> kCat = {"[Le chat]", "Le chat dort sur le lit. Le chien aboie.",
                                        "*",         "&E",
                                        "4",         "O",
@@ -71,7 +71,7 @@ TEST(NumberedCloze, ListRuleTitleAndGapsThenEveryNumberRight) {
 
   const Snapshot& start = SnapshotOf(*p, "start");
   EXPECT_EQ(TrimRight(start.Row(kListRow)),
-            "   1 aboie            2 chat             3 chien            4 dort");
+            "  01 aboie           02 chat            03 chien           04 dort");
   EXPECT_EQ(start.Row(kRuleRow), " " + Repeat("─", 78) + " ");
   EXPECT_EQ(TrimRight(start.Row(kTitleRow)), " Le chat");
   EXPECT_EQ(TrimRight(start.Row(kTextRow)), " Le    __ sur le lit. Le __ __.");
@@ -104,7 +104,7 @@ TEST(NumberedCloze, AWrongNumberShowsInAlertAndIsAskedAgainAfterTheTone) {
   EXPECT_EQ(run.help, 0);
 
   const Snapshot& wrong = SnapshotOf(*p, "wrong");
-  EXPECT_EQ(wrong.Text(kGap1, kTextRow, 2), " 3");
+  EXPECT_EQ(wrong.Text(kGap1, kTextRow, 2), "03");
   EXPECT_TRUE(AllAttr(wrong, kGap1, kTextRow, 2, roles.alert));
   EXPECT_TRUE(AllAttr(wrong, 3, kListRow, 2, roles.normal));  // 1 aboie is not found
   // The next pass starts with the tone and asks the wrong gap only.
@@ -177,17 +177,17 @@ TEST(NumberedCloze, TenWordsInFourColumnsAndAWideListInThree) {
                     "4", "O", "&Z"});
   const Snapshot& list = SnapshotOf(*ten, "list");
   EXPECT_EQ(TrimRight(list.Row(3)),
-            "   1 alpha            4 delta            7 golf            10 juliet");
-  EXPECT_EQ(TrimRight(list.Row(4)), "   2 bravo            5 echo             8 hotel");
-  EXPECT_EQ(TrimRight(list.Row(5)), "   3 charlie          6 foxtrot          9 india");
+            "  01 alpha           04 delta           07 golf            10 juliet");
+  EXPECT_EQ(TrimRight(list.Row(4)), "  02 bravo           05 echo            08 hotel");
+  EXPECT_EQ(TrimRight(list.Row(5)), "  03 charlie         06 foxtrot         09 india");
   EXPECT_EQ(list.Text(2, 6, 3), "───");
   // A word of 16 characters: three columns, 24 apart, from column 4.
   auto wide = Keyboard(Script().Snap("list").Key("Esc"));
   RunRoutine(*wide, {"alpha bravo charlie delta extraordinairement.", "*", "&E", "4", "O", "&Z"});
   const Snapshot& w = SnapshotOf(*wide, "list");
   EXPECT_EQ(TrimRight(w.Row(3)),
-            "     1 alpha                 3 charlie               5 extraordinairement");
-  EXPECT_EQ(TrimRight(w.Row(4)), "     2 bravo                 4 delta");
+            "    01 alpha                03 charlie              05 extraordinairement");
+  EXPECT_EQ(TrimRight(w.Row(4)), "    02 bravo                04 delta");
 }
 
 TEST(NumberedCloze, AWordThatComesTwiceGivesTwoGapsOfOneNumber) {
@@ -198,7 +198,7 @@ TEST(NumberedCloze, AWordThatComesTwiceGivesTwoGapsOfOneNumber) {
   ASSERT_TRUE(run.returned) << p->Report();
   EXPECT_EQ(run.result, RoutineResult::Completed);
   EXPECT_EQ(run.counts.itemCount, 3);
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), "   1 chat             2 voit");
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "start").Row(3)), "  01 chat            02 voit");
   EXPECT_EQ(TrimRight(p->Current().Row(5)), " Le chat voit le chat.");
 }
 
@@ -215,13 +215,13 @@ TEST(NumberedCloze, PresetGroupsOnePerBlockAndABlockWithoutOneUsesTheFirstWithIt
   ASSERT_TRUE(run.returned) << p->Report();
   EXPECT_EQ(run.result, RoutineResult::Completed);
   EXPECT_EQ(run.counts.itemCount, 3);
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "b1").Row(3)), "   1 chat");
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "b1").Row(3)), "  01 chat");
   EXPECT_EQ(TrimRight(SnapshotOf(*p, "b1").Row(6)), " Le    dort.");
   EXPECT_TRUE(SnapshotOf(*p, "wait1").Contains("[ENTREE]"));
-  EXPECT_EQ(TrimRight(SnapshotOf(*p, "b2").Row(3)), "   1 chien");
+  EXPECT_EQ(TrimRight(SnapshotOf(*p, "b2").Row(3)), "  01 chien");
   EXPECT_EQ(TrimRight(SnapshotOf(*p, "b2").Row(5)), " Deux");
   const Snapshot& b3 = SnapshotOf(*p, "b3");
-  EXPECT_EQ(TrimRight(b3.Row(3)), "   1 chat");
+  EXPECT_EQ(TrimRight(b3.Row(3)), "  01 chat");
   EXPECT_TRUE(AllAttr(b3, 3, 3, 2, roles.highlight));  // found in block 1
   EXPECT_EQ(TrimRight(b3.Row(6)), " Le    court.");
 }
@@ -263,7 +263,7 @@ TEST(NumberedCloze, ABlockTallerThanTheScreenGoesAPortionAtATime) {
   EXPECT_TRUE(first.Contains("[ENTREE]"));
   EXPECT_EQ(first.Text(2, 21, 7), "Le chat");  // the seventeenth sentence, on the last row
   const Snapshot& second = SnapshotOf(*p, "second");
-  EXPECT_EQ(TrimRight(second.Row(3)), "   1 chat");
+  EXPECT_EQ(TrimRight(second.Row(3)), "  01 chat");
   // Each sentence but the first begins with the line-end mark: a new row.
   EXPECT_EQ(TrimRight(second.Row(5)), "");
   EXPECT_EQ(second.Text(2, 6, 5), "Le   ");

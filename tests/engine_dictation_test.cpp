@@ -212,14 +212,15 @@ TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   EXPECT_EQ(TrimRight(f.Row(6)), " " + Words("chats", 12));
   EXPECT_EQ(TrimRight(f.Row(7)), "");
   EXPECT_EQ(f.cursorRow, 13);
-  // The shorter last part under the title too, and its field.
+  // The shorter last part follows the title on its row, as the text goes on
+  // without a line end, and so does its field.
   const Snapshot& sec = SnapshotOf(p, "second");
-  EXPECT_EQ(TrimRight(sec.Row(3)), " Un");
-  EXPECT_EQ(sec.Text(2, 4, 12), std::string(10, ' ') + "s ");
-  EXPECT_EQ(sec.Text(12, 4, 12), "s chats chat");
+  EXPECT_EQ(sec.Text(2, 3, 14), "Un" + std::string(10, ' ') + "s ");
+  EXPECT_EQ(CoveredCells(sec, 3, InverseOf(f)), 0);  // the title is not covered
+  EXPECT_EQ(sec.Text(14, 3, 12), "s chats chat");
   EXPECT_EQ(TrimRight(sec.Row(12)), " Un");
-  EXPECT_EQ(sec.cursorCol, 2);
-  EXPECT_EQ(sec.cursorRow, 13);
+  EXPECT_EQ(sec.cursorCol, 4);
+  EXPECT_EQ(sec.cursorRow, 12);
   EXPECT_TRUE(SnapshotOf(p, "between").Contains("ENTREE"));
   const Snapshot& b2 = SnapshotOf(p, "block 2");
   EXPECT_EQ(TrimRight(b2.Row(3)), " Deux");
@@ -229,17 +230,66 @@ TEST(Dictation, ALongBlockInPartsAndTheNextBlockAfterTheButton) {
   EXPECT_EQ(b2.cursorRow, 13);
 }
 
+TEST(Dictation, APartAfterItsTitleOnTheSameRowStaysThere) {
+  // "[Le chat] Le chat dort.": the title at column 1, the model from the
+  // cursor after it, the field from the cursor after the title on row 10 of
+  // the window; the cover starts at the model's first letter.
+  Script s;
+  s.Wait(2000).Snap("field").Type("Le ch").Snap("typing").Type("at dort.").Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Le chat] Le chat dort."}, "2"));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  const Snapshot& field = SnapshotOf(p, "field");
+  EXPECT_EQ(TrimRight(field.Row(3)), " Le chat   chat dort.");  // two cells ahead
+  EXPECT_EQ(TrimRight(field.Row(4)), "");
+  EXPECT_EQ(TrimRight(field.Row(12)), " Le chat");
+  EXPECT_EQ(field.cursorCol, 9);
+  EXPECT_EQ(field.cursorRow, 12);
+  const Snapshot& typing = SnapshotOf(p, "typing");
+  EXPECT_EQ(TrimRight(typing.Row(3)), " Le chat        dort.");
+  EXPECT_EQ(TrimRight(typing.Row(12)), " Le chatLe ch");
+  EXPECT_EQ(TrimRight(p.Current().Row(3)), " Le chatLe chat dort.");
+}
+
+TEST(Dictation, TheCoverOnVerseHidesTheSecondLineWhileItIsTyped) {
+  // Two lines of verse: the model keeps its line ends, the field flows on.
+  // The cover follows the model's own cells: typing into the second line
+  // covers that line, eight characters ahead.
+  const std::string first = "Une Grenouille vit un Boeuf",
+                    second = "Qui lui sembla de belle taille.";
+  Script s;
+  s.Wait(6000).Type(first + " Qui lui sembla").Snap("second line").Type(" de belle taille.");
+  s.Key("Enter");
+  ScriptedPlatform p{s};
+  p.SetMousePresent(false);
+  const RoutineRun run = RunRoutine(p, Lesson({"[Fable]", first, second}, "8"));
+  ASSERT_TRUE(run.returned) << p.Report();
+  EXPECT_EQ(run.result, RoutineResult::Completed);
+  const Snapshot& typed = SnapshotOf(p, "second line");
+  const uint8_t inverse = InverseOf(typed);
+  EXPECT_EQ(TrimRight(typed.Row(3)), " Fable");
+  EXPECT_EQ(TrimRight(typed.Row(4)), "");  // the first line, covered
+  EXPECT_EQ(CoveredCells(typed, 4, inverse), static_cast<int>(first.size()) + 1);
+  EXPECT_EQ(typed.Text(2, 5, 31), std::string(22, ' ') + "e taille.");  // 14 typed + 8
+  EXPECT_EQ(CoveredCells(typed, 5, inverse), 22);
+  EXPECT_EQ(TrimRight(typed.Row(13)), " " + first + " Qui lui sembla");
+  EXPECT_EQ(TrimRight(p.Current().Row(5)), " " + second);
+}
+
 TEST(Dictation, AParameterLineThatIsNoNumberOrOutOfRange) {
-  // No number, a negative one or one beyond 16 bits: no items. The largest
-  // advance holds the count at its largest value. The editor's try-out runs
-  // the same.
+  // No number, a negative one or one of more than two digits: no items. The
+  // largest advance is 99, blanks around it allowed. The editor's try-out
+  // runs the same.
   struct Case {
     const char* lead;
     int items;
     RunPlace place;
-  } cases[] = {{"x", 0, RunPlace::Student},         {"", 0, RunPlace::Student},
-               {"-4", 0, RunPlace::Student},        {"99999", 0, RunPlace::Student},
-               {"32767", 32767, RunPlace::Student}, {"10", 11, RunPlace::Editor}};
+  } cases[] = {{"x", 0, RunPlace::Student},     {"", 0, RunPlace::Student},
+               {"-4", 0, RunPlace::Student},    {"99999", 0, RunPlace::Student},
+               {"32767", 0, RunPlace::Student}, {" 99 ", 108, RunPlace::Student},
+               {"100", 0, RunPlace::Student},   {"10", 11, RunPlace::Editor}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lead);
     ScriptedPlatform p{Script().Wait(3000).Type("Le chat dort.").Key("Enter")};

@@ -8,6 +8,7 @@
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 #include "tests/support/KindRun.h"
+#include "tests/support/NotingPlatform.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {
@@ -120,6 +121,19 @@ TEST(GluedWords, HelpShowsThePartAndAStillWrongAnswerCostsNothingMore) {
   EXPECT_EQ(after.atMs, 1000 + 1000);
   EXPECT_EQ(after.cursorCol, 4);
   EXPECT_EQ(TrimRight(after.Row(3)), " Lechatdort.Ilfaitbeau.");
+}
+
+TEST(GluedWords, F1AfterATitleShowsThePartOnTheFieldsRow) {
+  // The part after the title starts on the next row, and so does its field:
+  // the help draws the part from the field, not one row lower.
+  support::NotingPlatform p{Script().Wait(1000).Key("F1").Key("Esc")};
+  p.SetMousePresent(false);
+  RunRoutine(p, Lesson({"[Titre]", "Le chat dort."}));
+  ASSERT_EQ(p.screens.size(), 1u) << p.Report();
+  const Snapshot& help = p.screens.front();
+  EXPECT_EQ(TrimRight(help.Row(3)), " Titre");
+  EXPECT_EQ(TrimRight(help.Row(4)), " Le chat dort.");
+  EXPECT_EQ(TrimRight(help.Row(5)), "");
 }
 
 TEST(GluedWords, AKeySpeedsUpOneLetterAndEscapeWritesTheRestAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,38 +75,55 @@ TEST_F(Readers, WordLinesAreWholeTrimmedLines) {
   EXPECT_EQ(ctx.lesson.lineCursor, 4);
 }
 
-TEST_F(Readers, NumberLines) {
+TEST(NumberLine, OneOrTwoDigitsWithBlanksAround) {
   struct Case {
     std::string line;
-    int16_t value;
+    std::optional<int> value;
   };
-  const Case cases[] = {{"12", 12},   {"  7", 7}, {"7  ", 7},      {"7a", 0},
-                        {"", 0},      {"-1", -1}, {"+3", 3},       {"a7", 0},
-                        {"99999", 0}, {"1 2", 0}, {"32767", 32767}};
-  for (const Case& c : cases) {
-    SetLesson({c.line, "*"});
-    EXPECT_EQ(ReadNumberLine(ctx), c.value) << '"' << c.line << '"';
-    EXPECT_EQ(ctx.lesson.lineCursor, 2);
-  }
+  const Case cases[] = {{"12", 12},
+                        {"  7", 7},
+                        {"7  ", 7},
+                        {" 12  ", 12},
+                        {"0", 0},
+                        {"99", 99},
+                        {"07", 7},
+                        {"100", std::nullopt},
+                        {"7a", {}},
+                        {"", std::nullopt},
+                        {"   ", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"+3", {}},
+                        {"a7", std::nullopt},
+                        {"1 2", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(ParseNumberLine(c.line), c.value) << '"' << c.line << '"';
 }
 
-// The exercise list and the DICTEE routine read the erase advance alike.
-TEST_F(Readers, NumberLineReadsAsTheExerciseListReadsIt) {
-  for (const std::string line : {"12 ", " 12", " 12  ", "12", "12 mots", "", "-3", "+4 "}) {
-    SetLesson({"*", "&G", line, "&Z"}, 3);
-    const int16_t routine = ReadNumberLine(ctx);
-    LessonText t = ctx.lesson.lesson;
-    ExerciseList list;
-    BuildExerciseList(t, list);
-    ASSERT_EQ(list.count, 1) << '"' << line << '"';
-    EXPECT_EQ(list.Entry(1).parameter, routine) << '"' << line << '"';
-    EXPECT_EQ(ParseNumberLine(line), routine) << '"' << line << '"';
-  }
-  SetLesson({"*", "&G", "12 ", "&Z"});
-  LessonText t = ctx.lesson.lesson;
-  ExerciseList list;
-  BuildExerciseList(t, list);
-  EXPECT_EQ(list.Entry(1).parameter, 12);
+TEST(NumberLine, FlagsInEitherCase) {
+  EXPECT_EQ(ParseFlagLine("O"), 'O');
+  EXPECT_EQ(ParseFlagLine("o"), 'O');
+  EXPECT_EQ(ParseFlagLine("n"), 'N');
+  EXPECT_EQ(ParseFlagLine("Non"), 'N');
+  EXPECT_EQ(ParseFlagLine(""), ' ');
+  EXPECT_EQ(ParseFlagLine("x"), 'X');
+  EXPECT_FALSE(IsKnownFlag('X'));
+  EXPECT_TRUE(IsKnownFlag('N'));
+}
+
+// The routines take what the list builder read, and the cursor passes the
+// same lines; a directive the list does not hold is read by the same reader.
+TEST_F(Readers, RoutinesTakeTheParametersTheListRead) {
+  SetLesson({"*", "&K", " 12 ", "n", "o", "suite", "&Z"}, 3);
+  BuildExerciseList(ctx.lesson.lesson, ctx.lesson.exercises);
+  const ExerciseParameters read = TakeParameters(ctx);
+  EXPECT_EQ(read.number, 12);
+  EXPECT_EQ(read.flags, "NO");
+  EXPECT_EQ(ctx.lesson.lineCursor, 6);
+  ctx.lesson.exercises.count = 0;
+  ctx.lesson.lineCursor = 3;
+  const ExerciseParameters again = TakeParameters(ctx);
+  EXPECT_EQ(again.number, 12);
+  EXPECT_EQ(again.flags, "NO");
+  EXPECT_EQ(ctx.lesson.lineCursor, 6);
 }
 
 TEST_F(Readers, CandidatesPerBlockInOrderOfFirstAppearance) {

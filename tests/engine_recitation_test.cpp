@@ -7,6 +7,7 @@
 
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "tests/support/NotingPlatform.h"
 #include "tests/support/Scenario.h"
 
 namespace ombi {
@@ -28,13 +29,14 @@ std::vector<std::string> Lesson(const std::vector<std::string>& text) {
 const std::vector<std::string> kCat = {"[Titre]", "Le chat dort."};
 
 // "Le chat dort." after its title: written by 880 ms, left 300 ms (the root
-// of 11 characters), then erased from the title's end over 86 cells, 10 ms each.
-constexpr int kCatField = 880 + 300 + 860;
+// of 11 characters), then erased from its first letter over its 13 cells,
+// 10 ms each; the empty end of the title's row is not erased.
+constexpr int kCatField = 880 + 300 + 130;
 
 TEST(Recitation, ThePartIsShownErasedAndTypedFromMemory) {
   Script s;
-  s.Wait(500).Snap("writing").Wait(600).Snap("shown").Wait(300).Snap("erasing");
-  s.Wait(kCatField - 1400 + 100).Snap("field").Type("Le chat dort.").Key("Enter");
+  s.Wait(500).Snap("writing").Wait(600).Snap("shown").Wait(135).Snap("erasing");
+  s.Wait(kCatField - 1235 + 100).Snap("field").Type("Le chat dort.").Key("Enter");
   ScriptedPlatform p{s};
   p.SetMousePresent(false);
   const RoutineRun run = RunRoutine(p, Lesson(kCat));
@@ -49,10 +51,10 @@ TEST(Recitation, ThePartIsShownErasedAndTypedFromMemory) {
   EXPECT_EQ(TrimRight(SnapshotOf(p, "writing").Row(3)), " Titre");
   EXPECT_EQ(TrimRight(SnapshotOf(p, "writing").Row(4)), " Le chat");  // six letters
   EXPECT_EQ(TrimRight(SnapshotOf(p, "shown").Row(4)), " Le chat dort.");
-  // 220 ms of erasing: the rest of the title's row and the first letters.
+  // 55 ms of erasing: the first six letters, from the text's first letter.
   const Snapshot& erasing = SnapshotOf(p, "erasing");
   EXPECT_EQ(TrimRight(erasing.Row(3)), " Titre");
-  EXPECT_EQ(TrimRight(erasing.Row(4)), " Le chat dort.");
+  EXPECT_EQ(TrimRight(erasing.Row(4)), "       t dort.");
   const Snapshot& field = SnapshotOf(p, "field");
   EXPECT_EQ(TrimRight(field.Row(3)), " Titre");
   EXPECT_EQ(TrimRight(field.Row(4)), "");
@@ -97,6 +99,19 @@ TEST(Recitation, F1ShowsThePartForASecondAndCountsOneHelp) {
   EXPECT_EQ(after.atMs, kCatField + 100 + 1000);
   EXPECT_EQ(TrimRight(after.Row(4)), " Le");
   EXPECT_EQ(after.cursorCol, 4);
+}
+
+TEST(Recitation, F1AfterATitleShowsThePartOnTheFieldsRow) {
+  // The field stands below the title, where the part's first letter stood:
+  // the help draws the part there, not one row lower.
+  support::NotingPlatform p{Script().Wait(kCatField + 100).Type("Le").Key("F1").Key("Esc")};
+  p.SetMousePresent(false);
+  RunRoutine(p, Lesson(kCat));
+  ASSERT_EQ(p.screens.size(), 1u) << p.Report();
+  const Snapshot& help = p.screens.front();
+  EXPECT_EQ(TrimRight(help.Row(3)), " Titre");
+  EXPECT_EQ(TrimRight(help.Row(4)), " Le chat dort.");
+  EXPECT_EQ(TrimRight(help.Row(5)), "");
 }
 
 TEST(Recitation, EscapeInTheFieldAbandons) {

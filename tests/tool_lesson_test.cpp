@@ -366,6 +366,11 @@ TEST_F(ToolLesson, CheckReportsEachProblemClass) {
       {"wrapped line", std::string(90, 'a') + "\n*\n&Z\n",
        "c.txt:1: line longer than 78 characters: the loader wraps it into 2 lines"},
       {"U digit", "*\n&U\n4\n&Z\n", "c.txt:3: the U exercise needs the digit 1, 2 or 3"},
+      {"length", "*\n&E\n-1\nO\n&Z\n",
+       "c.txt:3: the minimum length must be a number from 0 to 99 on this line"},
+      {"advance", "*\n&G\n123\n&Z\n",
+       "c.txt:3: the erase advance must be a number from 0 to 99 on this line"},
+      {"flag", "*\n&K\n12\nn\nx\n&Z\n", "c.txt:5: the flag must be O or N on this line\n"},
       {"character", "texte ☃\n*\n&Z\n", "c.txt:1:7: character U+2603"},
   };
   for (const Case& c : cases) {

@@ -4,10 +4,35 @@
 #include "shared/engine/BuildWordTable.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/engine/MainTextEnd.h"
+#include "shared/lesson/NumberLine.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
 
 namespace ombi {
+
+namespace {
+
+// The number line and the flag lines of an exercise, by the rule the list
+// builder reads them with.
+void CollectParameterProblems(const LessonText& text, const ExerciseKind& kind,
+                              const ExerciseEntry& e, std::vector<LessonProblem>& problems) {
+  if (kind.lines != KindLines::Digit && kind.lines != KindLines::DigitFlags &&
+      kind.lines != KindLines::Number)
+    return;
+  const int numberLine = e.firstLine + 1;
+  if (!ParseNumberLine(text.Line(numberLine)))
+    problems.push_back(
+        {numberLine,
+         (kind.lines == KindLines::Number ? "the erase advance" : "the minimum length") +
+             std::string(" must be a number from 0 to ") + std::to_string(kMaxParameterNumber) +
+             " on this line; the programs read 0"});
+  for (std::size_t k = 0; k < e.flags.size(); ++k)
+    if (!IsKnownFlag(e.flags[k]))
+      problems.push_back(
+          {numberLine + 1 + static_cast<int>(k), "the flag must be O or N on this line"});
+}
+
+}  // namespace
 
 void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
                              const ExerciseListChanges& changes,
@@ -30,6 +55,7 @@ void CollectExerciseProblems(const LessonText& text, const ExerciseList& list,
     if (k && k->lines == KindLines::CodeDigit && !FindVariant(e.code))
       problems.push_back(
           {e.firstLine + 1, "the U exercise needs the digit 1, 2 or 3 on this line"});
+    if (k) CollectParameterProblems(text, *k, e, problems);
   }
   if (const auto p = MissingStarLine(text, list)) problems.push_back(*p);
 }

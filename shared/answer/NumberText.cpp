@@ -8,6 +8,12 @@ std::string RightAligned(int number, int width) {
   return s;
 }
 
+std::string ZeroPadded(int number, int width) {
+  std::string s = std::to_string(number);
+  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), '0');
+  return s;
+}
+
 bool ReadFieldNumber(std::string_view text, int& number) {
   if (text == "  ") {
     number = 0;

@@ -3,6 +3,7 @@
 #include "shared/Context.h"
 #include "shared/answer/HelpKinds.h"
 #include "shared/screen/Windows.h"
+#include "shared/text/LineEnds.h"
 #include "shared/text/WriteWord.h"
 
 namespace ombi {
@@ -18,7 +19,11 @@ void ShowPartHelp(Context& ctx, int col, int row, const TextBlock& block, uint16
   const int x = s.WhereX(), y = s.WhereY();
   ++counter;
   SetColourRole(ctx, kRoleBright);
-  ShowBlock(ctx, block, row, col, kSpeedInstant);
+  // The field stands where the part's first letter does: the line ends before
+  // it (after a block's title) are behind the field already.
+  TextBlock shown = block;
+  DropLeadingLineEnds(shown, ctx.text.table.dictionary);
+  ShowBlock(ctx, shown, row, col, kSpeedInstant);
   s.ClrEol();
   ctx.platform.Delay(kShowMs);
   s.GotoXY(x, y);

@@ -45,6 +45,11 @@ constexpr char kCursorMark = static_cast<char>(219);
 // Leads an answer that F2 handed back for a review of the text.
 constexpr char kReviewMark = 2;
 
+// A cell of the current window.
+struct CellPlace {
+  int col = 0, row = 0;
+};
+
 // One answer field. Designated initialisers name the fields in this order:
 //   TakeAnswer(ctx, {.col = 10, .row = 5, .maxLength = 4, .fixed = true}, answer);
 struct FieldSpec {
@@ -61,9 +66,13 @@ struct FieldSpec {
   // A fixed field that takes blanks too (a new word written with a blank).
   bool blankInFixed = false;
   HelpKind helpKind = HelpKind::kNone;
-  int blockNumber = 0;                   // kRevealLetter, kPlaceLetter: the working text's block
-  int expectedNumber = 0;                // kNumber
-  int coverLead = 0;                     // kCover: how far the cover runs ahead of the cursor
+  int blockNumber = 0;     // kRevealLetter, kPlaceLetter: the working text's block
+  int expectedNumber = 0;  // kNumber
+  int coverLead = 0;       // kCover: how far the cover runs ahead of the cursor
+  // kCover: the cell of each character of the model (the expected answer),
+  // wherever its layout put it; empty: the model's cells flow from the
+  // field's column nine rows above the field, as the field's own do.
+  std::span<const CellPlace> coverCells = {};
   const TextBlock* block = nullptr;      // kPart, kPartRun, kPartReview: what is shown
   std::string expected = {};             // kLetterAtCursor, kLetterAndEnd, kShowAnswer
   std::span<const WordPair> pairs = {};  // kPairs: the second words of those not found are shown

@@ -106,7 +106,7 @@ class NumberedCloze {
       const GapPlace at{((i - 1) / l.rows) * l.step + l.first, r0 + (i - 1) % l.rows,
                         2 + static_cast<int>(words[i - 1].size())};
       entries_.push_back(at);
-      WriteAt(ctx_, at.col, at.row, RightAligned(i, 2),
+      WriteAt(ctx_, at.col, at.row, ZeroPadded(i, 2),
               used_[list_ - 1][i - 1] ? kRoleHighlight : kRoleNormal);
       WriteAt(ctx_, at.col + 2, at.row, " " + words[i - 1], kRoleNormal);
     }
@@ -141,7 +141,7 @@ class NumberedCloze {
           scr.Write(g.word);
         } else if (g.answer != 0) {
           SetColourRole(ctx_, kRoleAlert);
-          scr.Write(RightAligned(g.answer, 2));
+          scr.Write(ZeroPadded(g.answer, 2));
         } else {
           scr.Write("__");
         }
@@ -230,7 +230,7 @@ class NumberedCloze {
             done = false;
           } else if (gap.answer != old) {
             const GapPlace& e = entries_[gap.expected - 1];
-            WriteAt(ctx_, e.col, e.row, RightAligned(gap.expected, 2), kRoleHighlight);
+            WriteAt(ctx_, e.col, e.row, ZeroPadded(gap.expected, 2), kRoleHighlight);
             used_[list_ - 1][gap.expected - 1] = true;
           }
           if (gap.answer == 0 && old != 0) gap.answer = old;  // an emptied field keeps its number

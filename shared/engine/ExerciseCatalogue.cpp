@@ -26,73 +26,18 @@ std::string OwnTitle(const std::string& line) {
   return rest.empty() ? std::string() : FitTitle(rest);
 }
 
-// Reads the parameter lines after a directive, from line i onward.
-class ParameterReader {
- public:
-  ParameterReader(const LessonText& text, int& i) : text_(text), i_(i) {}
-
-  // The first character of the next line; an empty line reads as '0'.
-  char First() {
-    const std::string& l = text_.Line(i_++);
-    return l.empty() ? '0' : l[0];
-  }
-  // The same with '\0' for an empty line.
-  char FirstOrNone() {
-    const std::string& l = text_.Line(i_++);
-    return l.empty() ? '\0' : l[0];
-  }
-  int Digit() { return First() - '0'; }
-  bool Flag() { return First() == 'O'; }
-  int Number() { return ParseNumberLine(text_.Line(i_++)); }
-  // Passes a "#2" variant line; true when there was one.
-  bool Variant() {
-    const std::string& l = text_.Line(i_);
-    if (l.size() >= 2 && l[0] == '#' && l[1] == '2') {
-      ++i_;
-      return true;
-    }
-    return false;
-  }
-
- private:
-  const LessonText& text_;
-  int& i_;
-};
-
 bool IsDirective(const std::string& line) { return !line.empty() && line[0] == '&'; }
 
-// Reads a kind's parameter lines: the code of the variant they choose, and
-// the parameter (left at -1 for kinds without one).
-ExerciseCode ReadParameters(const ExerciseKind& kind, ParameterReader& read, int16_t& parameter) {
-  const std::span<const KindVariant> variants = kind.variants;
-  switch (kind.lines) {
-    case KindLines::None:
-      break;
-    case KindLines::Digit:
-      parameter = static_cast<int16_t>(read.Digit());
-      break;
-    case KindLines::DigitFlags: {
-      parameter = static_cast<int16_t>(read.Digit());
-      std::string flags;
-      for (std::size_t n = variants.front().select.size(); n > 0; --n)
-        flags += read.Flag() ? 'O' : 'N';
-      for (const KindVariant& v : variants)
-        if (v.select == flags) return ExerciseCode(v.code);
-      break;
-    }
-    case KindLines::Number:
-      parameter = static_cast<int16_t>(read.Number());
-      break;
-    case KindLines::CodeDigit: {
-      const char c = read.FirstOrNone();
-      // An empty line leaves the code without its digit.
-      return c == '\0' ? ExerciseCode(1, kind.letter) : ExerciseCode{kind.letter, c};
-    }
-    case KindLines::Variant:
-      if (read.Variant()) return ExerciseCode(variants[1].code);
-      break;
+// The code of the variant whose flags these are; the first variant when none
+// has them.
+ExerciseCode VariantOfFlags(const ExerciseKind& kind, const std::string& flags) {
+  for (const KindVariant& v : kind.variants) {
+    bool same = v.select.size() == flags.size();
+    for (std::size_t k = 0; same && k < flags.size(); ++k)
+      same = (v.select[k] == 'O') == (flags[k] == 'O');  // any flag but O means no
+    if (same) return ExerciseCode(v.code);
   }
-  return ExerciseCode(variants.front().code);
+  return ExerciseCode(kind.variants.front().code);
 }
 
 }  // namespace
@@ -103,6 +48,43 @@ std::string BuiltInTitle(const ExerciseCode& code) {
   // kind's first variant.
   if (const ExerciseKind* k = FindKindOfCode(code)) return FitTitle(k->variants.front().title);
   return FitTitle("");
+}
+
+void ReadParameterLines(const LessonText& text, const ExerciseKind& kind, int& line,
+                        ExerciseEntry& e) {
+  const std::span<const KindVariant> variants = kind.variants;
+  e.parameter = -1;
+  e.flags.clear();
+  e.code = ExerciseCode(variants.front().code);
+  switch (kind.lines) {
+    case KindLines::None:
+      break;
+    case KindLines::DigitFlags:
+      for (std::size_t n = variants.front().select.size(); n > 0; --n)
+        e.flags += ParseFlagLine(text.Line(line + static_cast<int>(e.flags.size()) + 1));
+      e.code = VariantOfFlags(kind, e.flags);
+      [[fallthrough]];
+    case KindLines::Digit:
+    case KindLines::Number:
+      // A line that is no number reads as 0; ombilesson check says so.
+      e.parameter = static_cast<int16_t>(ParseNumberLine(text.Line(line)).value_or(0));
+      line += 1 + static_cast<int>(e.flags.size());
+      break;
+    case KindLines::CodeDigit: {
+      const std::string& l = text.Line(line++);
+      // An empty line leaves the code without its digit.
+      e.code = l.empty() ? ExerciseCode(1, kind.letter) : ExerciseCode{kind.letter, l[0]};
+      break;
+    }
+    case KindLines::Variant: {
+      const std::string& l = text.Line(line);
+      if (l.size() >= 2 && l[0] == '#' && l[1] == '2') {
+        ++line;
+        e.code = ExerciseCode(variants[1].code);
+      }
+      break;
+    }
+  }
 }
 
 std::vector<std::string> ParameterLines(const ExerciseCode& code, int parameter) {
@@ -129,26 +111,58 @@ std::vector<std::string> ParameterLines(const ExerciseCode& code, int parameter)
   return lines;
 }
 
+namespace {
+
+// The text ran out of directives: an "&Z" after its last line when there is
+// room, and the end slot on it.
+void EndWithoutEndDirective(LessonText& text, ExerciseList& list, ExerciseListChanges& changes) {
+  if (text.lineCount < kMaxLessonLines) {
+    text.SetLine(++text.lineCount, "&Z");
+    changes.appendedEnd = true;
+  } else {
+    changes.noRoomForEnd = true;  // the end slot is the line after the text
+  }
+  const int endLine = changes.appendedEnd ? text.lineCount : text.lineCount + 1;
+  list.Entry(list.count + 1).firstLine = static_cast<uint16_t>(endLine);
+}
+
+// Entry count is an unknown directive at line i - 1: the error entry, which
+// ends the list; its lines run to the next directive.
+void EndWithError(const LessonText& text, ExerciseList& list, int i, ExerciseListChanges& changes) {
+  ExerciseEntry& e = list.Entry(list.count);
+  e.code.assign(1, '?');
+  e.title = FitTitle("*** erreur ***");
+  changes.errorAt = i - 1;
+  while (i <= text.lineCount && !IsDirective(text.Line(i))) ++i;
+  list.Entry(list.count + 1).firstLine = static_cast<uint16_t>(i);
+}
+
+// A titled free exercise (W) that follows one of the same title joins it;
+// true when entry count was folded into the one before.
+bool JoinsTitledRun(ExerciseList& list, const std::string& own) {
+  if (list.count < 2) return false;
+  ExerciseEntry& prev = list.Entry(list.count - 1);
+  if (prev.code.empty() || (prev.code[0] != 'W' && prev.code[0] != 'X') || prev.title != own)
+    return false;
+  prev.code[0] = 'X';
+  --list.count;
+  return true;
+}
+
+}  // namespace
+
 ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
   ExerciseListChanges changes;
   int& count = list.count;
   count = 0;
-  bool run = false;
+  bool run = false;  // the entry before is a run of untitled free exercises
   int i = 1;
   for (;;) {
     while (i <= text.lineCount && !IsDirective(text.Line(i))) ++i;
     if (i > text.lineCount) {
-      if (text.lineCount < kMaxLessonLines) {
-        text.SetLine(++text.lineCount, "&Z");
-        changes.appendedEnd = true;
-      } else {
-        changes.noRoomForEnd = true;  // the end slot is the line after the text
-      }
-      const int endLine = changes.appendedEnd ? text.lineCount : text.lineCount + 1;
-      list.Entry(count + 1).firstLine = static_cast<uint16_t>(endLine);
+      EndWithoutEndDirective(text, list, changes);
       return changes;
     }
-
     const std::string& directive = text.Line(i);
     char letter = directive.size() >= 2 ? directive[1] : ' ';
     const std::string own = OwnTitle(directive);
@@ -157,50 +171,28 @@ ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list) {
     ++i;
     ++count;
     list.Entry(count).firstLine = static_cast<uint16_t>(i - 1);
-
-    if (letter == 'X') {
-      if (run && count >= 2 && list.Entry(count - 1).title.starts_with("DIVERS      "))
-        --count;
-      else
-        run = true;
-    } else {
-      run = false;
-    }
+    const bool joinsRun = letter == 'X' && run && count >= 2 &&
+                          list.Entry(count - 1).title.starts_with("DIVERS      ");
+    if (joinsRun) --count;
+    run = letter == 'X';
     ExerciseEntry& e = list.Entry(count);
     e.parameter = -1;
+    e.flags.clear();
 
     if (letter == 'Z') {
       --count;
       return changes;
     }
-    const ExerciseKind* kind = FindKind(letter);
-    if (!kind) {
+    if (const ExerciseKind* kind = FindKind(letter)) {
+      ReadParameterLines(text, *kind, i, e);
+      e.title = BuiltInTitle(e.code);
+      if (letter == 'W' && JoinsTitledRun(list, own)) run = true;
+    } else if (count <= kMaxExercises) {
       // A 19th directive is dropped whatever its letter: the list never
       // holds more than 18 entries and the end slot.
-      if (count <= kMaxExercises) {
-        e.code.assign(1, '?');
-        e.title = FitTitle("*** erreur ***");
-        changes.errorAt = i - 1;
-        // The error entry ends the list; its lines run to the next directive.
-        while (i <= text.lineCount && !IsDirective(text.Line(i))) ++i;
-        list.Entry(count + 1).firstLine = static_cast<uint16_t>(i);
-        return changes;
-      }
-    } else {
-      ParameterReader read(text, i);
-      e.code = ReadParameters(*kind, read, e.parameter);
-      e.title = BuiltInTitle(e.code);
-      if (letter == 'W' && count >= 2) {
-        ExerciseEntry& prev = list.Entry(count - 1);
-        if (!prev.code.empty() && (prev.code[0] == 'W' || prev.code[0] == 'X') &&
-            prev.title == own) {
-          prev.code[0] = 'X';
-          --count;
-          run = true;
-        }
-      }
+      EndWithError(text, list, i, changes);
+      return changes;
     }
-
     if (!own.empty()) list.Entry(count).title = own;
 
     if (count > kMaxExercises) {

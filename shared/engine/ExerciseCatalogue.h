@@ -8,6 +8,8 @@
 
 namespace ombi {
 
+struct ExerciseKind;
+
 // What the builder changed in the text, for the tools that report it.
 struct ExerciseListChanges {
   bool appendedEnd = false;   // "&Z" added after the last line
@@ -20,6 +22,14 @@ struct ExerciseListChanges {
 // lines are set; passages, help and time are left as they are. May append
 // "&Z" or replace the 19th directive by "&Z".
 ExerciseListChanges BuildExerciseList(LessonText& text, ExerciseList& list);
+
+// Reads the parameter lines of an exercise of the kind, from line onward
+// (line then stands after them), into the entry's code, parameter and flags.
+// The one reading of these lines: number lines of one or two digits (a line
+// that is none reads as 0) and flags in either case, by NumberLine.h. The
+// routines take what it read (TakeParameters, ExerciseLines.h).
+void ReadParameterLines(const LessonText& text, const ExerciseKind& kind, int& line,
+                        ExerciseEntry& entry);
 
 // 1 for n = 0, the first line of entry n for 1 <= n <= count + 1, else the
 // line after the last one.

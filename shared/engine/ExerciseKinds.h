@@ -24,9 +24,9 @@ namespace ombi {
 // The parameter lines after a kind's directive, as the list builder reads them.
 enum class KindLines {
   None,        // no parameter line
-  Digit,       // a digit, the parameter (J L M N O)
-  DigitFlags,  // a digit, the parameter, then O/N flag lines choosing the variant (E I K)
-  Number,      // a number line, the parameter (G)
+  Digit,       // a number line, the minimum length, the parameter (J L M N O)
+  DigitFlags,  // the same, then O/N flag lines choosing the variant (E I K)
+  Number,      // a number line, the erase advance, the parameter (G)
   CodeDigit,   // a digit that becomes the code's second character, not stored (U)
   Variant,     // an optional "#2" line choosing the second variant (X W)
 };

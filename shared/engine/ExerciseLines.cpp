@@ -1,8 +1,11 @@
 #include "shared/engine/ExerciseLines.h"
 
+#include <algorithm>
+
 #include "shared/Context.h"
+#include "shared/engine/ExerciseCatalogue.h"
+#include "shared/engine/ExerciseKinds.h"
 #include "shared/engine/WordPairList.h"
-#include "shared/lesson/NumberLine.h"
 #include "shared/text/Tokens.h"
 #include "shared/text/TrimBlanks.h"
 #include "shared/text/WordTable.h"
@@ -51,13 +54,23 @@ void ReadWordLines(Context& ctx, std::vector<std::string>& words) {
   ctx.engine.pairs->count = static_cast<int>(words.size());
 }
 
-int16_t ReadNumberLine(Context& ctx) {
-  return ParseNumberLine(ctx.lesson.lesson.Line(ctx.lesson.lineCursor++));
-}
-
-char ReadFlagLine(Context& ctx) {
-  const std::string& l = ctx.lesson.lesson.Line(ctx.lesson.lineCursor++);
-  return l.empty() ? ' ' : l[0];
+ExerciseParameters TakeParameters(Context& ctx) {
+  int& cursor = ctx.lesson.lineCursor;
+  const ExerciseList& list = ctx.lesson.exercises;
+  for (int n = 1; n <= list.count; ++n) {
+    const ExerciseEntry& e = list.Entry(n);
+    if (e.firstLine != cursor - 1 || e.parameter < 0) continue;
+    cursor += 1 + static_cast<int>(e.flags.size());
+    return {e.parameter, e.flags};
+  }
+  // A directive the list does not hold (a list built before the text
+  // changed): read by the same reader.
+  const std::string& directive = ctx.lesson.lesson.Line(cursor - 1);
+  const ExerciseKind* kind = directive.size() >= 2 ? FindKind(directive[1]) : nullptr;
+  if (!kind) return {};
+  ExerciseEntry e;
+  ReadParameterLines(ctx.lesson.lesson, *kind, cursor, e);
+  return {std::max<int>(e.parameter, 0), e.flags};
 }
 
 }  // namespace ombi

@@ -18,13 +18,17 @@ void ReadWordPairs(Context& ctx);
 // number kept.
 void ReadWordLines(Context& ctx, std::vector<std::string>& words);
 
-// The line at the cursor by the rule of the lesson's number lines
-// (ParseNumberLine); advances the cursor by 1.
-int16_t ReadNumberLine(Context& ctx);
+// What the list builder read in an exercise's parameter lines.
+struct ExerciseParameters {
+  int number = 0;     // the number line: a minimum length, an erase advance
+  std::string flags;  // the flag lines, upper case (ExerciseEntry::flags)
+  // Flag k (from 0); a blank beyond the flags read.
+  char Flag(std::size_t k) const { return k < flags.size() ? flags[k] : ' '; }
+};
 
-// The first character of the line at the cursor, a blank when the line is
-// empty (a parameter line's choice, such as "O" or "N"); advances the cursor
-// by 1.
-char ReadFlagLine(Context& ctx);
+// The parameters of the exercise whose directive is the line before the
+// cursor, as the list builder read them into its entry; the cursor passes
+// its number line and flag lines. For the kinds with a number line.
+ExerciseParameters TakeParameters(Context& ctx);
 
 }  // namespace ombi

@@ -64,7 +64,7 @@ RoutineResult RunMissingLetters(Context& ctx, FieldMode mode, const HoleWriter& 
 }
 
 RoutineResult RunEndsHoles(Context& ctx, const HoleWriter& hide) {
-  const int minLength = ReadNumberLine(ctx);
+  const int minLength = TakeParameters(ctx).number;
   ReadChoiceLists(ctx, minLength);
   const auto write = [&](const TokenAt& t, int block, HoleTable& holes) {
     if (IsEndsCandidate(t.w) && IsChosenToken(ctx, t.w, block, minLength) &&

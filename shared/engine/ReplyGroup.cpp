@@ -25,19 +25,6 @@ void PassRestOfGroup(Context& ctx, int end) {
   ctx.engine.inTitle = false;
 }
 
-// Drops the line ends that lead a variant: the one after its title line
-// above all, which the student neither types nor sees before the reply.
-void DropLeadingLineEnds(TextBlock& v, const Dictionary& dict) {
-  if (v.sentenceCount < 1) return;
-  CodedSentence& s = v.sentences[1];
-  int n = 0;
-  while (n < s.wordCount && dict.Word(s.codes[n + 1]).empty()) ++n;
-  if (n == 0) return;
-  for (int k = 1; k + n <= s.wordCount; ++k) s.codes[k] = s.codes[k + n];
-  for (int k = s.wordCount - n + 1; k <= s.wordCount; ++k) s.codes[k] = 0;
-  s.wordCount -= n;
-}
-
 // Drops the "#" that leads a variant's first token; true when there was one.
 // A "#" standing alone is dropped with its token.
 bool DropLiteralMark(TextBlock& v, Dictionary& dict) {
@@ -72,6 +59,8 @@ ReplyGroup PrepareGroup(Context& ctx, ExerciseCounts& counts) {
   // Expansion stops at the first variant written literally.
   int literalFrom = t.blockCount + 1;
   for (int b = t.blockCount; b >= 1; --b) {
+    // The line end after a variant's title line above all, which the student
+    // neither types nor sees before the reply.
     DropLeadingLineEnds(t.blocks[b], dict);
     if (DropLiteralMark(t.blocks[b], dict)) literalFrom = b;
   }

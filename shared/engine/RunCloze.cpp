@@ -9,8 +9,9 @@
 namespace ombi {
 
 RoutineResult RunCloze(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
-  const char variant = ReadFlagLine(ctx);
+  const ExerciseParameters read = TakeParameters(ctx);
+  const int minLength = read.number;
+  const char variant = read.Flag(0);
   if (minLength >= 1)
     CollectCandidates(ctx, minLength);
   else

@@ -185,7 +185,7 @@ class LetterDecoding {
 }  // namespace
 
 RoutineResult RunDecodingByLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
+  const int minLength = TakeParameters(ctx).number;
   ReadChoiceLists(ctx, minLength);
   // Its items are counted by block, so a text with nothing to code is caught here.
   if (!AnyChosenToken(ctx, minLength)) return ExerciseImpossible(ctx);

@@ -46,7 +46,7 @@ void DrawDecodedKey(Context& ctx, const std::string& decodedKey, const BlockPlac
 }  // namespace
 
 RoutineResult RunDecodingByWords(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
+  const int minLength = TakeParameters(ctx).number;
   ReadChoiceLists(ctx, minLength);
   const std::string symbols = CodeSymbols(CodeSymbolSet::Words);
   for (int b = 1; b <= ctx.text.table.blockCount; ++b) {

@@ -3,6 +3,7 @@
 // characters ahead of the typing.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
@@ -33,23 +34,53 @@ struct PartPlace {
 };
 
 // The title from column 1 of the row, then the place of the part after it:
-// the part starts on the row below a title, as the first part of a block does
-// with the line end that follows its title.
+// the part follows the title on its row, as the text does; a part that starts
+// with line ends (the first one of a block whose title ends its line) starts
+// that many rows below.
 PartPlace WriteTitle(Context& ctx, const std::string& title, int row, int lineEnds) {
   TextScreen& scr = ctx.Scr();
   scr.GotoXY(1, row);
   scr.Write(title);
   const int x = scr.WhereX(), y = scr.WhereY();
-  if (x == 1) return {1, y, 1, y + lineEnds};  // no title, or one ending its line
-  if (lineEnds == 0) return {1, y + 1, 1, y + 1};
+  if (lineEnds == 0) return {x, y, x, y};
   return {x, y, 1, y + lineEnds};
 }
 
-// The title, then the part.
-void ShowModel(Context& ctx, const std::string& title, const TextBlock& part, int lineEnds,
-               int speed) {
+// The title, then the part; where the part was drawn from.
+PartPlace ShowModel(Context& ctx, const std::string& title, const TextBlock& part, int lineEnds,
+                    int speed) {
   const PartPlace at = WriteTitle(ctx, title, 1, lineEnds);
   ShowBlock(ctx, part, at.drawRow, at.drawCol, speed);
+  return at;
+}
+
+// The cell of each character of the model text as the model stands on the
+// screen, drawn from the place: its rows end where its lines (verse) or the
+// layout ended them. A blank takes the cell after the character before it.
+std::vector<CellPlace> ModelCells(const TextScreen& scr, const std::string& model,
+                                  const PartPlace& at) {
+  const int width = scr.WindowRight() - scr.WindowLeft() + 1;
+  const auto glyph = [&](CellPlace c) {
+    return scr.GetCell(scr.WindowLeft() + c.col - 1, scr.WindowTop() + c.row - 1).ch;
+  };
+  const auto next = [&](CellPlace c) {
+    return c.col < width ? CellPlace{c.col + 1, c.row} : CellPlace{1, c.row + 1};
+  };
+  std::vector<CellPlace> cells;
+  CellPlace scan{at.drawCol, at.drawRow};
+  for (const char ch : model) {
+    if (ch == ' ') {
+      const CellPlace before = cells.empty() ? scan : cells.back();
+      const CellPlace after = next(before);
+      cells.push_back(cells.empty() || after.row != before.row ? before : after);
+      continue;
+    }
+    while (scan.row < kFieldTitleRow && glyph(scan) != static_cast<uint8_t>(ch)) scan = next(scan);
+    if (scan.row >= kFieldTitleRow) break;  // the rest was not drawn above the field
+    cells.push_back(scan);
+    scan = next(scan);
+  }
+  return cells;
 }
 
 // One part, retyped until right. False when the student escaped.
@@ -59,11 +90,13 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
   TextScreen& scr = ctx.Scr();
   ShowMessage(ctx, Cp("Retaper le texte caché"));
   ClearWorkArea(ctx);
-  // The field's first letter stands nine rows under the model's, or the
-  // cover would fall on the title row.
+  // The field's first letter stands nine rows under the model's: the title
+  // and the line ends after it move both alike.
   const int lineEnds = LeadingLineEnds(part, d);
-  ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
+  const PartPlace drawn = ShowModel(ctx, title, part, lineEnds, kSpeedSlow);
   const std::string model = BlockToText(part, d);
+  // The cover hides the model's own cells, wherever its lines end.
+  const std::vector<CellPlace> cells = ModelCells(scr, model, drawn);
   std::string answer;
   for (bool correct = false; !correct;) {
     const PartPlace at = WriteTitle(ctx, title, kFieldTitleRow, lineEnds);
@@ -75,6 +108,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
                                            .exitRole = kRoleNormal,
                                            .helpKind = HelpKind::kCover,
                                            .coverLead = lead,
+                                           .coverCells = cells,
                                            .block = &part,
                                            .expected = model},
                                           answer, HelpCounter(ctx));
@@ -98,8 +132,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
 }  // namespace
 
 RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  // A negative advance counts as none: it would take items away.
-  const int lead = std::max<int>(ReadNumberLine(ctx), 0);
+  const int lead = TakeParameters(ctx).number;
   WordTable& t = ctx.text.table;
   if (!HasLetters(t)) return ExerciseImpossible(ctx);  // nothing to retype
 

@@ -35,18 +35,20 @@ bool RunPart(Context& ctx, int len) {
   TextScreen& scr = ctx.Scr();
   const int x = scr.WhereX(), y = scr.WhereY();
   ShowBlock(ctx, part, y, x, kSpeedSlow);
-  // Every cell the part was drawn on is erased, the blanks between its words too.
-  const int cells = (scr.WhereY() - y) * kLineWidth + scr.WhereX() - x;
+  // Where the part's first letter stands: below a title it follows on the
+  // next line. The erase and the field start there.
+  const int lineEnds = LeadingLineEnds(part, ctx.text.table.dictionary);
+  const int col = lineEnds > 0 ? 1 : x, row = y + lineEnds;
+  // Every cell of the text is erased, the blanks between its words too, and
+  // none of the empty cells before it.
+  const int cells = (scr.WhereY() - row) * kLineWidth + scr.WhereX() - col;
   EndLine(ctx);
   PauseLettingKeysIn(ctx, static_cast<int>(std::lround(std::sqrt(len))) * 100);
-  scr.GotoXY(x, y);
+  scr.GotoXY(col, row);
   for (int k = 0; k < cells; ++k) {
     scr.Write(' ');
     PauseLettingKeysIn(ctx, kEraseMs);
   }
-  // Typed where the part's first letter stood, below a title it follows.
-  const int lineEnds = LeadingLineEnds(part, ctx.text.table.dictionary);
-  const int col = lineEnds > 0 ? 1 : x, row = y + lineEnds;
   std::string answer;
   const auto check = [&](std::string& typed) {
     return CheckTypedText(typed, part, ctx.text.table.dictionary) ? Verdict::kRight

@@ -54,7 +54,7 @@ void DrawShuffledLetters(Context& ctx, int b, const BlockPlace& place, int minLe
 }  // namespace
 
 RoutineResult RunShuffledLetters(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
+  const int minLength = TakeParameters(ctx).number;
   ReadChoiceLists(ctx, minLength);
   const WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {

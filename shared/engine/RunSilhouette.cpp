@@ -42,9 +42,10 @@ void DrawSilhouette(Context& ctx, int b, const BlockPlace& place, bool dashes) {
 }  // namespace
 
 RoutineResult RunSilhouette(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
-  const bool dashes = ReadFlagLine(ctx) != 'O';
-  const bool echo = ReadFlagLine(ctx) == 'O';
+  const ExerciseParameters read = TakeParameters(ctx);
+  const int minLength = read.number;
+  const bool dashes = read.Flag(0) != 'O';
+  const bool echo = read.Flag(1) == 'O';
   ReadChoiceLists(ctx, minLength);
   const WordTable& t = ctx.text.table;
   for (int b = 1; b <= t.blockCount; ++b) {

@@ -24,8 +24,9 @@ bool Hidden(char c, int position, char hideClass) {
 }  // namespace
 
 RoutineResult RunVowelsOrConsonants(Context& ctx, ExerciseCounts& counts, RunPlace) {
-  const int minLength = ReadNumberLine(ctx);
-  const char hideClass = ReadFlagLine(ctx);
+  const ExerciseParameters read = TakeParameters(ctx);
+  const int minLength = read.number;
+  const char hideClass = read.Flag(0);
   ReadChoiceLists(ctx, minLength);
   const FieldMode mode = hideClass == 'O'   ? FieldMode::kVowels
                          : hideClass == 'N' ? FieldMode::kConsonants

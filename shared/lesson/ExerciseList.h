@@ -16,7 +16,10 @@ struct ExerciseEntry {
   ExerciseCode code;
   std::string title = std::string(kTitleWidth, ' ');  // exactly 20 characters
   int16_t parameter = -1;                             // -1: the kind has none
-  uint16_t passages = 0;                              // the student's results
+  // The flag lines after the number line (E I K), each its first character
+  // in upper case, a blank for an empty line; empty for the other kinds.
+  std::string flags;
+  uint16_t passages = 0;  // the student's results
   uint16_t help = 0;
   uint16_t time = 0;       // seconds
   uint16_t firstLine = 0;  // the directive line in the lesson text

@@ -1,21 +1,24 @@
 #include "shared/lesson/NumberLine.h"
 
-#include <charconv>
-
 namespace ombi {
 
-int16_t ParseNumberLine(std::string_view line) {
+std::optional<int> ParseNumberLine(std::string_view line) {
   std::size_t i = 0, end = line.size();
   while (i < end && line[i] == ' ') ++i;
   while (end > i && line[end - 1] == ' ') --end;
-  if (i + 1 < end && line[i] == '+' && line[i + 1] != '-') ++i;
-  if (i == end) return 0;
-  int16_t value = 0;
-  const char* first = line.data() + i;
-  const char* last = line.data() + end;
-  const auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last) return 0;
+  if (i == end || end - i > 2) return std::nullopt;
+  int value = 0;
+  for (; i < end; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+    value = value * 10 + (line[i] - '0');
+  }
   return value;
+}
+
+char ParseFlagLine(std::string_view line) {
+  if (line.empty()) return ' ';
+  const char c = line[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 }  // namespace ombi

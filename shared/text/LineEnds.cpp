@@ -29,4 +29,16 @@ int LeadingLineEnds(const TextBlock& block, const Dictionary& d) {
   return k;
 }
 
+void DropLeadingLineEnds(TextBlock& block, const Dictionary& d) {
+  for (int si = 1; si <= block.sentenceCount; ++si) {
+    CodedSentence& s = block.sentences[si];
+    int k = 0;
+    while (k < s.wordCount && d.Word(s.codes[k + 1]).empty()) ++k;
+    for (int j = 1; j + k <= s.wordCount; ++j) s.codes[j] = s.codes[j + k];
+    for (int j = s.wordCount - k + 1; j <= s.wordCount; ++j) s.codes[j] = 0;
+    s.wordCount -= k;
+    if (s.wordCount > 0) return;  // a sentence of line ends only stays, empty
+  }
+}
+
 }  // namespace ombi

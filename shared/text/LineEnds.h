@@ -15,4 +15,7 @@ bool HasNoWord(const TextBlock& block, const Dictionary& dict);
 // its first letter stands that many rows lower, at column 1.
 int LeadingLineEnds(const TextBlock& block, const Dictionary& d);
 
+// Takes those line ends out of the block: it then starts with its first letter.
+void DropLeadingLineEnds(TextBlock& block, const Dictionary& d);
+
 }  // namespace ombi

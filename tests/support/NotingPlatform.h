@@ -1,6 +1,7 @@
 #pragma once
-// The headless platform that also keeps the notices shown for one second
-// (ShowNote): the message box at each such pause.
+// The headless platform that also keeps what shows for one second: the
+// message box of each notice (ShowNote) and the whole screen (a help shown
+// at the field).
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@ class NotingPlatform : public ScriptedPlatform {
  public:
   using ScriptedPlatform::ScriptedPlatform;
   void Delay(int ms) override {
-    if (ms == 1000) notes.push_back(TrimRight(Current().Text(7, 24, 70)));
+    if (ms == 1000) {
+      notes.push_back(TrimRight(Current().Text(7, 24, 70)));
+      screens.push_back(Current());
+    }
     ScriptedPlatform::Delay(ms);
   }
   std::vector<std::string> notes;
+  std::vector<Snapshot> screens;
 };
 
 }  // namespace support

@@ -1,6 +1,7 @@
 #include "student/StudentProgram.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "shared/classroom/BestScores.h"
@@ -178,7 +179,9 @@ void RemoveStaleWrites() {
 }  // namespace
 
 int RunStudentProgram(Platform& platform) {
-  StudentContext ctx(platform);
+  // On the heap: the context is larger than a thread's stack should carry.
+  const auto owned = std::make_unique<StudentContext>(platform);
+  StudentContext& ctx = *owned;
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   RemoveStaleWrites();

@@ -41,6 +41,7 @@ void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom&
            "skipped: the programs open results files by names of at most 8 characters "
            "of code page 850");
   }
+  room.students.reserve(names.size());
   for (const std::string& name : names) {
     if (!NameMatches(filter.student, name)) continue;
     const auto path = FindLessonFile(dir, name, kStudentExtension);
@@ -55,10 +56,7 @@ void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom&
       Report(room, shown, 0, "not a sound results file (" + damage + "); skipped");
       continue;
     }
-    ClassroomStudent student;
-    student.name = name;
-    DecodeStudentRecord(*bytes, student.record);
-    room.students.push_back(std::move(student));
+    room.students.push_back({name, std::move(*bytes)});
   }
 }
 
@@ -85,12 +83,14 @@ ClassroomLesson ReadLesson(const fs::path& dir, const std::string& name, Classro
 }
 
 void ReadLessons(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
-  for (const ClassroomStudent& s : room.students)
-    for (const LessonRecord& record : s.record.lessons) {
+  for (const ClassroomStudent& s : room.students) {
+    const StudentRecord student = s.Record();
+    for (const LessonRecord& record : student.lessons) {
       if (!KeepsRecord(filter, record)) continue;
       const std::string name = RecordLesson(record);
       if (room.lessons.count(name) == 0) room.lessons[name] = ReadLesson(dir, name, room);
     }
+  }
 }
 
 // A line as the student program writes it: 251 characters ending in "  #".

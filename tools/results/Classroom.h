@@ -20,9 +20,16 @@ struct ClassroomFilter {
   std::string lesson;
 };
 
+// A student as the file holds it: its bytes take a quarter of the memory of
+// the decoded record, which a large class would hold for every student.
 struct ClassroomStudent {
-  std::string name;  // code page 850, the file's name before ".ELV"
-  StudentRecord record;
+  std::string name;   // code page 850, the file's name before ".ELV"
+  std::string bytes;  // the sound results file, as read
+  StudentRecord Record() const {
+    StudentRecord record;
+    DecodeStudentRecord(bytes, record);
+    return record;
+  }
 };
 
 // A lesson named by a record, as the loader builds its exercise list.

@@ -44,57 +44,57 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
   return 0;
 }
 
-std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter) {
+std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomStudent& student,
+                              const ClassroomFilter& filter) {
   std::vector<SlotRow> rows;
-  for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
-    for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
-      if (!KeepsRecord(filter, record)) continue;
-      const std::string lesson = RecordLesson(record);
-      for (int i = 1; i <= kResultSlots; ++i) {
-        const ResultSlot& slot = record.Slot(i);
-        if (slot.Free()) continue;
-        SlotRow row;
-        row.student = s.name;
-        row.lesson = lesson;
-        row.record = k;
-        row.exercise = i;
-        row.code = slot.code;
-        row.title = SlotTitle(LessonOf(room, lesson), i, slot.code);
-        row.passages = slot.passages;
-        row.help = slot.help;
-        row.time = slot.time;
-        row.score = slot.score;
-        row.current = k == current;
-        rows.push_back(std::move(row));
-      }
+  const StudentRecord s = student.Record();
+  const int current = CurrentLessonRecord(s);
+  for (int k = 1; k <= kLessonRecords; ++k) {
+    const LessonRecord& record = s.Lesson(k);
+    if (!KeepsRecord(filter, record)) continue;
+    const std::string lesson = RecordLesson(record);
+    for (int i = 1; i <= kResultSlots; ++i) {
+      const ResultSlot& slot = record.Slot(i);
+      if (slot.Free()) continue;
+      SlotRow row;
+      row.student = student.name;
+      row.lesson = lesson;
+      row.record = k;
+      row.exercise = i;
+      row.code = slot.code;
+      row.title = SlotTitle(LessonOf(room, lesson), i, slot.code);
+      row.passages = slot.passages;
+      row.help = slot.help;
+      row.time = slot.time;
+      row.score = slot.score;
+      row.current = k == current;
+      rows.push_back(std::move(row));
     }
   }
   return rows;
 }
 
-std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter) {
+std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomStudent& student,
+                                const ClassroomFilter& filter) {
   std::vector<TotalRow> rows;
-  for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
-    for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
-      if (!KeepsRecord(filter, record)) continue;
-      TotalRow row;
-      row.student = s.name;
-      row.lesson = RecordLesson(record);
-      row.record = k;
-      row.current = k == current;
-      row.exercises = CountedExercises(LessonOf(room, row.lesson), record);
-      row.total = RecordTotal(record, row.exercises);
-      for (int i = 1; i <= row.exercises; ++i) {
-        if (record.Slot(i).passages >= 1) ++row.done;
-        row.time += record.Slot(i).time;
-      }
-      row.place = ScorePlace(room.scores, row.lesson, s.name);
-      rows.push_back(std::move(row));
+  const StudentRecord s = student.Record();
+  const int current = CurrentLessonRecord(s);
+  for (int k = 1; k <= kLessonRecords; ++k) {
+    const LessonRecord& record = s.Lesson(k);
+    if (!KeepsRecord(filter, record)) continue;
+    TotalRow row;
+    row.student = student.name;
+    row.lesson = RecordLesson(record);
+    row.record = k;
+    row.current = k == current;
+    row.exercises = CountedExercises(LessonOf(room, row.lesson), record);
+    row.total = RecordTotal(record, row.exercises);
+    for (int i = 1; i <= row.exercises; ++i) {
+      if (record.Slot(i).passages >= 1) ++row.done;
+      row.time += record.Slot(i).time;
     }
+    row.place = ScorePlace(room.scores, row.lesson, student.name);
+    rows.push_back(std::move(row));
   }
   return rows;
 }

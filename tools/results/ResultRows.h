@@ -42,7 +42,11 @@ int CountedExercises(const ClassroomLesson& lesson, const LessonRecord& record);
 // viewer shows it; 0 when the lesson has no table or the student is not in it.
 int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_view student);
 
-std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter);
-std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter);
+// The rows of one student, so that a class is written student by student
+// without holding all its rows.
+std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomStudent& student,
+                              const ClassroomFilter& filter);
+std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomStudent& student,
+                                const ClassroomFilter& filter);
 
 }  // namespace ombi

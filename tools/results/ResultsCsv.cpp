@@ -14,9 +14,13 @@ const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
 }  // namespace
 
+std::string SlotRowsHeader() {
+  return CsvRow({"student", "lesson", "record", "exercise", "code", "title", "passages",
+                 "help_percent", "time_seconds", "score", "current"});
+}
+
 std::string SlotRowsCsv(const std::vector<SlotRow>& rows) {
-  std::string csv = CsvRow({"student", "lesson", "record", "exercise", "code", "title", "passages",
-                            "help_percent", "time_seconds", "score", "current"});
+  std::string csv;
   for (const SlotRow& r : rows)
     csv += CsvRow({Text(r.student), Text(r.lesson), std::to_string(r.record),
                    std::to_string(r.exercise), Text(r.code), Text(r.title),
@@ -25,9 +29,13 @@ std::string SlotRowsCsv(const std::vector<SlotRow>& rows) {
   return csv;
 }
 
+std::string TotalRowsHeader() {
+  return CsvRow({"student", "lesson", "record", "current", "total", "done", "exercises",
+                 "time_seconds", "best_place"});
+}
+
 std::string TotalRowsCsv(const std::vector<TotalRow>& rows) {
-  std::string csv = CsvRow({"student", "lesson", "record", "current", "total", "done", "exercises",
-                            "time_seconds", "best_place"});
+  std::string csv;
   for (const TotalRow& r : rows)
     csv += CsvRow({Text(r.student), Text(r.lesson), std::to_string(r.record), YesNo(r.current),
                    std::to_string(r.total), std::to_string(r.done), std::to_string(r.exercises),

@@ -1,5 +1,6 @@
 #pragma once
-// The two tables of the tool as CSV text in UTF-8, each with its header row.
+// The two tables of the tool as CSV text in UTF-8: each one's header row,
+// then its rows.
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 
 namespace ombi {
 
+std::string SlotRowsHeader();
 std::string SlotRowsCsv(const std::vector<SlotRow>& rows);
+std::string TotalRowsHeader();
 std::string TotalRowsCsv(const std::vector<TotalRow>& rows);
 
 }  // namespace ombi

@@ -165,19 +165,27 @@ void NoteEmpty(const Request& req, const Classroom& room, std::ostream& err) {
     err << req.dir << ": no results for the lesson " << f.lesson << "\n";
 }
 
+// The header, then the rows student by student; false when there were none.
+template <class RowsOf, class CsvOf>
+bool WriteTable(const Classroom& room, const ClassroomFilter& filter, const std::string& header,
+                RowsOf rowsOf, CsvOf csvOf, std::ostream& out) {
+  out << header;
+  bool any = false;
+  for (const ClassroomStudent& s : room.students) {
+    const auto rows = rowsOf(room, s, filter);
+    any = any || !rows.empty();
+    out << csvOf(rows);
+  }
+  return any;
+}
+
 int Run(const Command& c, const Request& req, std::ostream& out, std::ostream& err) {
   if (!ReadableDirectory(req.dir, err)) return kToolFailed;
   const Classroom room = ReadClassroom(req.dir, req.filter, c.table == Table::Totals);
-  bool empty = false;
-  if (c.table == Table::Slots) {
-    const std::vector<SlotRow> rows = SlotRows(room, req.filter);
-    empty = rows.empty();
-    out << SlotRowsCsv(rows);
-  } else {
-    const std::vector<TotalRow> rows = TotalRows(room, req.filter);
-    empty = rows.empty();
-    out << TotalRowsCsv(rows);
-  }
+  const bool empty =
+      c.table == Table::Slots
+          ? !WriteTable(room, req.filter, SlotRowsHeader(), SlotRows, SlotRowsCsv, out)
+          : !WriteTable(room, req.filter, TotalRowsHeader(), TotalRows, TotalRowsCsv, out);
   out.flush();
   for (const ClassroomProblem& p : room.problems) Diagnose(err, p.path, p.line, 0, p.message);
   if (empty) NoteEmpty(req, room, err);

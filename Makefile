@@ -88,7 +88,9 @@ without-npm-test: setup
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
-# the idle cost beside a minimal curses peer (SECS seconds a measure), and
+# the idle cost and resident memory beside a minimal curses peer (SECS
+# seconds a measure), bytes and system calls per key under ombiweb beside a
+# terminal and the floor, ombiresults on 1000 students beside cat, and
 # ombiweb under a class (bench-web).
 bench: build
 	@sh bench/setup.sh
@@ -97,6 +99,8 @@ bench: build
 	$(BUILD)/bench_text_layout
 	$(BUILD)/bench_terminal_output
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
+	$(BUILD)/bench_web_keys $(BUILD)/ombiweb $(BUILD)/ombi demo 16
+	$(BUILD)/bench_results_csv $(BUILD)/ombiresults demo 1000
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo

@@ -2,23 +2,43 @@
 
 namespace ombi {
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+namespace {
+
+void AppendField(std::string& out, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
   }
-  return quoted + "\"";
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
-std::string CsvRow(const std::vector<std::string>& fields) {
-  std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) row += ',';
-    row += CsvField(fields[i]);
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  std::string field;
+  AppendField(field, text);
+  return field;
+}
+
+void AppendCsvRow(std::string& out, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (std::string_view f : fields) {
+    if (!first) out += ',';
+    first = false;
+    AppendField(out, f);
   }
-  return row + "\r\n";
+  out += "\r\n";
+}
+
+std::string CsvRow(std::initializer_list<std::string_view> fields) {
+  std::string row;
+  AppendCsvRow(row, fields);
+  return row;
 }
 
 }  // namespace ombi

@@ -22,10 +22,10 @@ std::string SlotRowsHeader() {
 std::string SlotRowsCsv(const std::vector<SlotRow>& rows) {
   std::string csv;
   for (const SlotRow& r : rows)
-    csv += CsvRow({Text(r.student), Text(r.lesson), std::to_string(r.record),
-                   std::to_string(r.exercise), Text(r.code), Text(r.title),
-                   std::to_string(r.passages), std::to_string(r.help), std::to_string(r.time),
-                   std::to_string(r.score), YesNo(r.current)});
+    AppendCsvRow(
+        csv, {Text(r.student), Text(r.lesson), std::to_string(r.record), std::to_string(r.exercise),
+              Text(r.code), Text(r.title), std::to_string(r.passages), std::to_string(r.help),
+              std::to_string(r.time), std::to_string(r.score), YesNo(r.current)});
   return csv;
 }
 
@@ -37,9 +37,9 @@ std::string TotalRowsHeader() {
 std::string TotalRowsCsv(const std::vector<TotalRow>& rows) {
   std::string csv;
   for (const TotalRow& r : rows)
-    csv += CsvRow({Text(r.student), Text(r.lesson), std::to_string(r.record), YesNo(r.current),
-                   std::to_string(r.total), std::to_string(r.done), std::to_string(r.exercises),
-                   std::to_string(r.time), r.place > 0 ? std::to_string(r.place) : ""});
+    AppendCsvRow(csv, {Text(r.student), Text(r.lesson), std::to_string(r.record), YesNo(r.current),
+                       std::to_string(r.total), std::to_string(r.done), std::to_string(r.exercises),
+                       std::to_string(r.time), r.place > 0 ? std::to_string(r.place) : ""});
   return csv;
 }
 

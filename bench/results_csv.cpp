@@ -115,8 +115,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> cat = {"cat"};
   cat.insert(cat.end(), files.begin(), files.end());
   const Cost catN = Best(cat);
-  if (!std::getenv("BENCH_KEEP")) fs::remove_all(work);
-  else std::printf("kept %s\n", work.c_str());
+  fs::remove_all(work);
 
   const double perStudentKb = (toolN.maxRssKb - tool10.maxRssKb) / double(n - 10);
   std::printf("ombiresults csv on %d students (%zu-byte files)\n", n, kStudentRecordSize);

@@ -179,7 +179,7 @@ void RemoveStaleWrites() {
 }  // namespace
 
 int RunStudentProgram(Platform& platform) {
-  // On the heap: the context is larger than a thread's stack should carry.
+  // On the heap, not the stack: the context is some 90 kB.
   const auto owned = std::make_unique<StudentContext>(platform);
   StudentContext& ctx = *owned;
   RunStartup(ctx);

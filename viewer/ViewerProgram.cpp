@@ -31,7 +31,7 @@ void LeaveViewer(ViewerContext& ctx) {
 }  // namespace
 
 int RunViewerProgram(Platform& platform) {
-  // On the heap: the context is larger than a thread's stack should carry.
+  // On the heap, not the stack: the context is some 90 kB.
   const auto owned = std::make_unique<ViewerContext>(platform);
   ViewerContext& ctx = *owned;
   RunStartup(ctx);

@@ -88,9 +88,11 @@ without-npm-test: setup
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
-# the idle cost beside a minimal curses peer (SECS seconds a measure), the
-# class page and the run history at a school year's size, and ombiweb under
-# a class (bench-web).
+# the idle cost and resident memory beside a minimal curses peer (SECS
+# seconds a measure), the class page and the run history at a school year's
+# size, bytes and system calls per key under ombiweb beside a terminal and
+# the floor, ombiresults on 1000 students beside cat, and ombiweb under a
+# class (bench-web).
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
@@ -99,6 +101,8 @@ bench: build
 	$(BUILD)/bench_terminal_output
 	$(BUILD)/bench_web_class_history
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
+	$(BUILD)/bench_web_keys $(BUILD)/ombiweb $(BUILD)/ombi demo 16
+	$(BUILD)/bench_results_csv $(BUILD)/ombiresults demo 1000
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo

@@ -1,9 +1,9 @@
 #!/bin/sh
 # What programs cost while nobody types, each at its first prompt in tmux:
 # ombi at the student's name, and the curses peer (bench/peers) that shows
-# the same prompt and clock. CPU time comes from /proc/PID/schedstat (in
-# nanoseconds), wake-ups from the voluntary context switches, system calls
-# from strace. Then 1, 10 and 100 copies in one tmux server: the programs'
+# the same prompt and clock, and their resident memory there. CPU time comes
+# from /proc/PID/schedstat (in nanoseconds), wake-ups from the voluntary
+# context switches, system calls from strace. Then 1, 10 and 100 copies in one tmux server: the programs'
 # CPU and the server's, per second.
 #   bench/idle.sh BUILD_DIR PEER_PROGRAM     SECS=10 by default
 set -eu
@@ -72,6 +72,9 @@ measure() {
   progNs=$(((p1 - p0) / secs)); wakes=$(((w1 - w0) / secs)); serverNs=$(((s1 - s0) / secs))
 }
 
+# rss PID: resident memory in kB.
+rss() { awk '/^VmRSS/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+
 # syscalls PID: system calls per second, counted by strace.
 syscalls() {
   out="$work/strace.$1"
@@ -85,11 +88,13 @@ ms() { awk -v n="$1" 'BEGIN {printf "%.2f", n / 1000000}'; }
 
 echo "idle cost at the first prompt, in tmux, over $secs s"
 start ombi1 1 "$ombi" Enter
+ombiRss=$(rss $pids)
 measure
 ombiNs=$progNs ombiWakes=$wakes
 ombiCalls=$(syscalls "$(echo $pids)")
 stop ombi1
 start peer1 1 "$peer" ""
+peerRss=$(rss $pids)
 measure
 peerNs=$progNs peerWakes=$wakes
 peerCalls=$(syscalls "$(echo $pids)")
@@ -97,6 +102,8 @@ stop peer1
 printf "  ombi        %8s us CPU/s  %3d wake-ups/s  %5s system calls/s\n" "$(us $ombiNs)" "$ombiWakes" "$ombiCalls"
 printf "  curses peer %8s us CPU/s  %3d wake-ups/s  %5s system calls/s\n" "$(us $peerNs)" "$peerWakes" "$peerCalls"
 echo "  ombi / peer CPU: $(awk -v a="$ombiNs" -v b="$peerNs" 'BEGIN {printf "%.2f", b ? a / b : 0}')x (target <= 1.0x, 1 wake-up/s)"
+echo "  resident memory: ombi $ombiRss kB, curses peer $peerRss kB:" \
+  "$(awk -v a="$ombiRss" -v b="$peerRss" 'BEGIN {printf "%.2f", b ? a / b : 0}')x (target <= 1.2x)"
 
 echo "copies idle in one tmux server (CPU per second: the programs, the server)"
 for n in 1 10 100; do

@@ -209,7 +209,9 @@ void RemoveStaleWrites() {
 }  // namespace
 
 int RunStudentProgram(Platform& platform) {
-  StudentContext ctx(platform);
+  // On the heap, not the stack: the context is some 90 kB.
+  const auto owned = std::make_unique<StudentContext>(platform);
+  StudentContext& ctx = *owned;
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   RemoveStaleWrites();

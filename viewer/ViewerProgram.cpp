@@ -1,6 +1,7 @@
 #include "viewer/ViewerProgram.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/FilePicker.h"
@@ -30,7 +31,9 @@ void LeaveViewer(ViewerContext& ctx) {
 }  // namespace
 
 int RunViewerProgram(Platform& platform) {
-  ViewerContext ctx(platform);
+  // On the heap, not the stack: the context is some 90 kB.
+  const auto owned = std::make_unique<ViewerContext>(platform);
+  ViewerContext& ctx = *owned;
   RunStartup(ctx);
   InitMouseAndCursor(ctx);
   ctx.student.viewerMode = true;

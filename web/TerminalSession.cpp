@@ -94,7 +94,7 @@ void TerminalSession::StartProgram() {
   ProgramLaunch launch;
   launch.path = ctx_.programDir + "/" + std::string(route_.program);
   launch.argv = {std::string(route_.program)};
-  launch.env = {"TERM=xterm-256color", "COLORTERM=truecolor", "LANG=C.UTF-8", "PATH=/usr/bin:/bin",
+  launch.env = {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin",
                 "HOME=" + ctx_.classroom};
   launch.dir = ctx_.classroom;
   PtyChild child;

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 
 #include "shared/platform/KeyCodes.h"
+#include "shared/platform/MemInfo.h"
 
 namespace ombi {
 namespace {
@@ -435,17 +435,18 @@ void TerminalPlatform::Bell() {
 }
 
 long TerminalPlatform::FreeMemory() {
-  std::ifstream in("/proc/meminfo");
-  std::string key;
-  long long kb = 0;
-  std::string unit;
-  while (in >> key >> kb) {
-    std::getline(in, unit);
-    if (key == "MemAvailable:") {
-      const long long bytes = kb > LLONG_MAX / 1024 ? LLONG_MAX : kb * 1024;
-      return bytes > LONG_MAX ? LONG_MAX : static_cast<long>(bytes);
+  // Read without streams: they would bring the locales into every program.
+  std::string text;
+  const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n > 0) text.append(buf, static_cast<size_t>(n));
     }
+    close(fd);
   }
+  if (const auto bytes = AvailableBytes(text)) return *bytes;
   const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
   if (pages > 0 && size > 0) return pages > LONG_MAX / size ? LONG_MAX : pages * size;
   return 0;

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "shared/text/WordSlots.h"
+
 namespace ombi {
 
 constexpr int kTokenMax = 20;        // characters in a token
 constexpr int kDictionaryMax = 255;  // entries beyond entry 0
 constexpr int kSentenceWords = 100;  // words a sentence or row holds
 constexpr int kSentenceSlots = 102;  // two pad slots past the last word
-constexpr int kListWords = 102;      // words a WordList holds
 constexpr int kBlockSentences = 20;  // sentences of a block, rows of a WordRows
 constexpr int kBlocksMax = 10;       // blocks of the word table
 constexpr int kTextMax = 255;        // characters of a text
@@ -51,8 +52,8 @@ struct TextBlock {
 };
 
 struct WordList {
-  int wordCount = 0;                                // 0..102
-  std::array<std::string, kListWords + 1> words{};  // slots 1..102
+  int wordCount = 0;  // 0..102
+  WordSlots words;    // slots 1..102
 };
 
 // Word j of a spelled-out list; a blank past its end.

@@ -107,7 +107,7 @@ struct WsClient::Impl {
   vt::VtScreen screen;
   std::vector<std::string> words;
   bool open = false, closed = false, reading = false;
-  size_t received = 0;
+  std::string output;  // the binary messages' bytes, in order
 
   void Read() {
     reading = true;
@@ -123,7 +123,7 @@ struct WsClient::Impl {
       if (ws.got_text()) {
         words.push_back(msg);
       } else {
-        received += msg.size();
+        output += msg;
         screen.Feed(msg);
       }
       Read();
@@ -243,6 +243,7 @@ void WsClient::Drop() {
 const vt::VtScreen& WsClient::Screen() const { return impl_->screen; }
 const std::vector<std::string>& WsClient::Words() const { return impl_->words; }
 bool WsClient::Closed() const { return impl_->closed; }
-size_t WsClient::BytesReceived() const { return impl_->received; }
+size_t WsClient::BytesReceived() const { return impl_->output.size(); }
+const std::string& WsClient::Output() const { return impl_->output; }
 
 }  // namespace ombi::webtest

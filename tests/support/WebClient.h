@@ -62,6 +62,7 @@ class WsClient {
   const std::vector<std::string>& Words() const;  // text messages received
   bool Closed() const;
   size_t BytesReceived() const;
+  const std::string& Output() const;  // every byte of the binary messages
 
  private:
   struct Impl;

@@ -7,6 +7,7 @@
 #include "shared/classroom/FileNotices.h"
 #include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
+#include "shared/engine/ExerciseCatalogue.h"
 #include "shared/lesson/Directive.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"

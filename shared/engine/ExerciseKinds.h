@@ -26,7 +26,7 @@ enum class KindLines {
   None,        // no parameter line
   Digit,       // a digit, the parameter (J L M N O)
   DigitFlags,  // a digit, the parameter, then O/N flag lines choosing the variant (E I K)
-  Number,      // a number line, the parameter (G)
+  Number,      // a number line, the parameter (G T)
   CodeDigit,   // a digit that becomes the code's second character, not stored (U)
   Variant,     // an optional "#2" line choosing the second variant (X W)
 };
@@ -55,9 +55,11 @@ struct ExerciseKind {
   bool content = false;                     // the teacher types content lines after the parameters
   bool helpKey = true;                      // the status line shows "F1-Aide" for it
   int fixedScore = kScoredFromHelpAndTime;  // every run scores this
-  bool rewritesBlocks = false;        // its routine fills the word table's blocks with its own
-                                      // material: the runner builds them again after it
-  bool freeRun = false;               // consecutive directives of one entry play as one run (X)
+  bool rewritesBlocks = false;  // its routine fills the word table's blocks with its own
+                                // material: the runner builds them again after it
+  bool freeRun = false;         // consecutive directives of one entry play as one run (X)
+  // What the editor asks for a Number line, UTF-8.
+  std::string_view numberPrompt = "Avance effacement de (nombre de caractères) : ";
   ExerciseRoutine routine = nullptr;  // nullptr: not yet built
 };
 
@@ -76,7 +78,7 @@ const ExerciseKind* FindKindOfCode(const ExerciseCode& code);
 const KindVariant* FindVariant(const ExerciseCode& code);
 
 // The editor's catalogue: entries 1 to kCatalogueSize, as numbered there.
-inline constexpr int kCatalogueSize = 30;
+inline constexpr int kCatalogueSize = 31;
 struct CatalogueEntry {
   const ExerciseKind* kind = nullptr;
   const KindVariant* variant = nullptr;

@@ -11,9 +11,9 @@ bool VoiceOn(Context& ctx) {
   if (ctx.platform.CanSpeak()) return true;
   if (!ctx.engine.noSoundShown) {
     ctx.engine.noSoundShown = true;
+    // Left standing until the exercise writes its own message.
     ShowMessage(ctx, "Pas de son");
     ctx.platform.Delay(1000);
-    ClearBottomArea(ctx);
   }
   return false;
 }

@@ -10,7 +10,8 @@ namespace ombi {
 struct Context;
 
 // True when option V is on and speech can be heard. With V but nothing to
-// hear, the first call of the program's life shows "Pas de son" for a second.
+// hear, the first call of the program's life shows "Pas de son" as the
+// message and waits a second.
 bool VoiceOn(Context& ctx);
 
 // Says a text (code page 850) when VoiceOn; nothing otherwise.

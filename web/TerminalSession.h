@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+#include "shared/platform/SpeechEscape.h"
+#include "shared/speech/Synthesiser.h"
 #include "web/InputBudget.h"
 #include "web/Routes.h"
 #include "web/WebContext.h"
@@ -96,6 +98,13 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   bool running_ = false;  // the program has not ended
   bool hungUp_ = false;   // its terminal was closed from this side
   bool finished_ = false;
+
+  // Speech: the program started with the voice speaks through the page, in
+  // words, or in sounds made here when the page has no French voice.
+  bool voice_ = false;
+  bool pageWantsAudio_ = false;
+  SpeechEscapeFilter speech_;
+  std::unique_ptr<Synthesiser> synth_;
 };
 
 }  // namespace ombi::web

@@ -94,6 +94,7 @@ struct WsClient::Impl {
   beast::flat_buffer in;
   vt::VtScreen screen;
   std::vector<std::string> words;
+  std::string bytes;  // every binary message, run together
   bool open = false, closed = false, reading = false;
   size_t received = 0;
 
@@ -112,6 +113,7 @@ struct WsClient::Impl {
         words.push_back(msg);
       } else {
         received += msg.size();
+        bytes += msg;
         screen.Feed(msg);
       }
       Read();
@@ -225,5 +227,6 @@ const vt::VtScreen& WsClient::Screen() const { return impl_->screen; }
 const std::vector<std::string>& WsClient::Words() const { return impl_->words; }
 bool WsClient::Closed() const { return impl_->closed; }
 size_t WsClient::BytesReceived() const { return impl_->received; }
+const std::string& WsClient::Bytes() const { return impl_->bytes; }
 
 }  // namespace ombi::webtest

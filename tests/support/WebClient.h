@@ -50,6 +50,7 @@ class WsClient {
   const std::vector<std::string>& Words() const;  // text messages received
   bool Closed() const;
   size_t BytesReceived() const;
+  const std::string& Bytes() const;  // the screen's bytes received, run together
 
  private:
   struct Impl;

@@ -88,8 +88,8 @@ without-npm-test: setup
 
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
-# the idle cost beside a minimal curses peer (SECS seconds a measure), and
-# ombiweb under a class (bench-web).
+# the idle cost beside a minimal curses peer (SECS seconds a measure),
+# ombiweb under a class (bench-web), and speech: request to first sample.
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
@@ -98,6 +98,7 @@ bench: build
 	$(BUILD)/bench_terminal_output
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
+	$(BUILD)/bench_speech_latency
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo
 # through ombiweb, the server's CPU and memory.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shared/speech/Synthesiser.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
@@ -98,6 +99,28 @@ TEST_F(WebBrowser, TheTeachersPasswordThenTheResultsViewer) {
        {"password asked", "wrong password refused", "programs offered", "viewer started"})
     EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
   EXPECT_NE(log().find("GET /teacher/ws/ombitut 101 ombitut"), std::string::npos) << log();
+}
+
+TEST_F(WebBrowser, TheSoundToggleThenThePageSpeaksWhatTheProgramReads) {
+  NEED_BROWSER();
+  AddLesson("STATION");
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("speech.js", {"voice"}, said), 0) << said << "\nserver:\n" << log();
+  EXPECT_NE(said.find("sound on, remembered"), std::string::npos) << said;
+  // STATION's title, then its first sentence, asked in French.
+  EXPECT_NE(said.find("spoken: fr-FR "), std::string::npos) << said;
+  EXPECT_EQ(said.find("7707"), std::string::npos) << said;
+}
+
+TEST_F(WebBrowser, WithoutAFrenchVoiceThePagePlaysTheServersSound) {
+  NEED_BROWSER();
+  if (!ombi::SpeechBuilt()) GTEST_SKIP() << "built without espeak-ng";
+  AddLesson("STATION");
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("speech.js", {"audio"}, said), 0) << said << "\nserver:\n" << log();
+  EXPECT_NE(said.find("played: data:audio/wav;base64,UklGR, spoken: 0"), std::string::npos) << said;
 }
 
 }  // namespace

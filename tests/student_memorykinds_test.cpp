@@ -102,6 +102,7 @@ TEST_F(SpokenDictationInOmbi, WithVoiceOneF1AndOneWrongCheckCostTwoHelps) {
   ASSERT_TRUE(p->Exited()) << p->Report();
   EXPECT_EQ(SnapshotOf(*p, "field").Text(24, 1, 17), " 1 \xC2\xB7 DICTEE ORALE");
   EXPECT_EQ(p->Speech().size(), 3u);  // twice, and once for F1
+  EXPECT_EQ(p->Hushes(), 1);          // once it is over
   // 11 characters: 11 items, 22 seconds.
   const ResultSlot slot = FirstSlot();
   EXPECT_EQ(slot.code, "T");

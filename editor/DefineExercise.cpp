@@ -175,8 +175,7 @@ bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
     presets = parameter == 0;
   } else if (HasNumberLine(letter)) {
     parameter = proposal(!isNew && HasNumberLine(oldLetter));
-    if (!AskParameter(ctx, "Avance effacement de (nombre de caractères) : ", parameter))
-      return false;
+    if (!AskParameter(ctx, FindKind(letter)->numberPrompt, parameter)) return false;
   } else if (HasCodeDigit(letter)) {
     parameter = code[1] - '0';
   }

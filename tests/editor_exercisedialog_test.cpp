@@ -136,8 +136,9 @@ TEST(EditorCatalogue, ClicksMapOntoTheEntryUnderThePointer) {
       {39, 3, 1},                 // the left column's last cells
       {5, 20, 18},                // the left column's last row
       {41, 3, 19},                // the right column's first entry
-      {79, 14, 30},               // the right column's last entry, at the screen's edge
-      {50, 15, -1},               // the right column below its 12 entries: ignored
+      {79, 14, 30},               // at the screen's edge
+      {41, 15, 31},               // the right column's last entry
+      {50, 16, -1},               // the right column below its 13 entries: ignored
       {50, 20, -1}, {10, 21, 0},  // below the catalogue: cancels
       {60, 24, 0},                // the message box
       {10, 2, 0},                 // above it

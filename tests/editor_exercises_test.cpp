@@ -72,6 +72,9 @@ TEST_P(AddFromCatalogue, WritesItsLinesAndReadsBackWithItsCodeAndParameter) {
       (c.number < 10 ? " " : "") + std::to_string(c.number) + " " +
           std::string(entry.variant->catalogueTitle));
   EXPECT_TRUE(SnapshotOf(*p, "title").Contains("Titre (ou [ENT] ) : "));
+  if (entry.kind->lines == KindLines::Number) {
+    EXPECT_TRUE(SnapshotOf(*p, "parameter").Contains(entry.kind->numberPrompt));
+  }
   if (c.content) {
     EXPECT_TRUE(
         SnapshotOf(*p, "content")
@@ -118,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{24, nullptr, false, {}, "H", -1}, AddCase{25, nullptr, true, kPair, "P", -1},
         AddCase{26, nullptr, true, kPair, "Q", -1}, AddCase{27, nullptr, true, kPair, "S", -1},
         AddCase{28, nullptr, true, kPair, "R", -1}, AddCase{29, nullptr, true, kPair, "X", -1},
-        AddCase{30, nullptr, true, {"#2", "loup chien", "*"}, "X2", -1}),
+        AddCase{30, nullptr, true, {"#2", "loup chien", "*"}, "X2", -1},
+        AddCase{31, "3", false, {"3"}, "T", 3}),
     CaseName);
 
 TEST_F(EditorExercises, ATextWithoutItsStarLineGetsItBeforeTheFirstExerciseAdded) {

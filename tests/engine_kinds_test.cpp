@@ -55,6 +55,7 @@ const FormatCase kFormat[] = {
     {'Q', {}, "Q", "SKETCH 2 SANS TEXTE", -1},
     {'R', {}, "R", "TRADUCTION", -1},
     {'S', {}, "S", "SKETCH 3 SANS TEXTE", -1},
+    {'T', {"3"}, "T", "DICTEE ORALE", 3},
     {'U', {"1"}, "U1", "LIGNES MELANGEES", -1},
     {'U', {"2"}, "U2", "PHRASES MELANGEES", -1},
     {'U', {"3"}, "U3", "PARAGRAPHES MELANGES", -1},
@@ -145,7 +146,7 @@ TEST(KindsTable, EveryCodeWrittenReadsBackTheSame) {
 }
 
 TEST(KindsTable, LettersOutsideTheTable) {
-  for (char c : {'Z', 'T', 'V', 'a', '?', '\0'}) EXPECT_EQ(FindKind(c), nullptr) << c;
+  for (char c : {'Z', 'V', 'a', '?', '\0'}) EXPECT_EQ(FindKind(c), nullptr) << c;
   EXPECT_EQ(FindVariant("U7"), nullptr);
   EXPECT_EQ(FindVariant(""), nullptr);
   EXPECT_EQ(FindKindOfCode("?"), nullptr);
@@ -154,7 +155,7 @@ TEST(KindsTable, LettersOutsideTheTable) {
   EXPECT_EQ(BuiltInTitle("?"), Pad(""));
 }
 
-TEST(KindsTable, EditorCatalogueOfThirtyEntries) {
+TEST(KindsTable, EditorCatalogueOfThirtyOneEntries) {
   struct Entry {
     const char* code;
     const char* title;
@@ -190,6 +191,7 @@ TEST(KindsTable, EditorCatalogueOfThirtyEntries) {
       {"R", "TRADUCTION"},
       {"X", "DIVERS"},
       {"X2", "DIVERS avec rappel du texte"},
+      {"T", "DICTEE ORALE texte entendu"},
   };
   for (int n = 1; n <= kCatalogueSize; ++n) {
     const CatalogueEntry e = FindCatalogueEntry(n);

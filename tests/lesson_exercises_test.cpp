@@ -138,7 +138,7 @@ TEST(LessonExercises, NoDirectiveAppendsTheEndLine) {
 }
 
 TEST(LessonExercises, UnknownLetterEndsTheListWithTheErrorEntry) {
-  for (const char* bad : {"&T", "&a", "&"}) {
+  for (const char* bad : {"&V", "&a", "&"}) {
     LessonText t = LessonOf({"*", "&A", bad, "&B", "&Z"});
     ExerciseList list;
     const ExerciseListChanges ch = BuildExerciseList(t, list);
@@ -156,9 +156,9 @@ TEST(LessonExercises, UnknownLetterGivesTheEndSlotALine) {
     int endLine;
   };
   const Case cases[] = {
-      {{"*", "&A", "&T", "a", "b", "&B", "&Z"}, 6},
-      {{"*", "&A", "&T", "a"}, 5},
-      {{"*", "&T"}, 3},
+      {{"*", "&A", "&V", "a", "b", "&B", "&Z"}, 6},
+      {{"*", "&A", "&V", "a"}, 5},
+      {{"*", "&V"}, 3},
   };
   for (const Case& c : cases) {
     LessonText t = LessonOf(c.lines);

@@ -22,7 +22,7 @@ LessonText EighteenThen(const std::string& nineteenth) {
 }
 
 TEST(LessonListLimits, NineteenthDirectiveOfAnyLetterBecomesTheEnd) {
-  for (const char* nineteenth : {"&T", "&a", "&", "&A", "&X titre", "&Z"}) {
+  for (const char* nineteenth : {"&V", "&a", "&", "&A", "&X titre", "&Z"}) {
     SCOPED_TRACE(nineteenth);
     LessonText t = EighteenThen(nineteenth);
     ExerciseList list;
@@ -38,7 +38,7 @@ TEST(LessonListLimits, NineteenthDirectiveOfAnyLetterBecomesTheEnd) {
 TEST(LessonListLimits, UnknownEighteenthLetterStillEndsTheList) {
   std::vector<std::string> lines{"*"};
   for (int i = 0; i < 17; ++i) lines.push_back("&B");
-  lines.push_back("&T");
+  lines.push_back("&V");
   lines.push_back("&C");
   LessonText t = LessonOf(lines);
   ExerciseList list;

@@ -79,7 +79,7 @@ TEST(ParametersReadOnce, LengthTwelveAndLowerCaseFlagsAgreeEverywhere) {
       EXPECT_EQ(list.Entry(1).flags, e.flags);
     }
   }
-  EXPECT_EQ(layouts, 14);  // E1 E2 G I1 I2 J K1-K4 L M N O
+  EXPECT_EQ(layouts, 15);  // E1 E2 G I1 I2 J K1-K4 L M N O T
 }
 
 TEST(ParametersReadOnce, CheckReportsWhatIsNoNumberAndNoFlag) {

@@ -95,7 +95,7 @@ TEST_F(TitleScreens, UsageScreenForAWrongArgument) {
     ScriptedPlatform p(Script(), {"X"});
     p.Run(c.program);
     EXPECT_EQ(p.ExitCode(), 0);
-    EXPECT_TRUE(p.Current().Contains("SYNTAXE > ombi [S | C | H | M]"));
+    EXPECT_TRUE(p.Current().Contains("SYNTAXE > ombi [S | C | H | M | V]"));
     EXPECT_FALSE(p.Current().Contains("O.M.B.I"));
   }
 }

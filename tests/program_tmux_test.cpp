@@ -26,7 +26,7 @@ TEST(ProgramTmux, UsageScreenStaysOnTheTerminal) {
   tmux.Line(Quote(kStudent) + " foo; echo rc=$?");
   // The typed command shows "rc=$?"; the program's end shows the code itself.
   const std::string screen = tmux.WaitFor("rc=0");
-  EXPECT_NE(screen.find("SYNTAXE > ombi [S | C | H | M]"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("SYNTAXE > ombi [S | C | H | M | V]"), std::string::npos) << screen;
   EXPECT_NE(screen.find("   M : écran monochrome"), std::string::npos);
   EXPECT_NE(screen.find("mode prof : lancer par DUDAVIVU"), std::string::npos);
   EXPECT_NE(screen.find("rc=0"), std::string::npos);

@@ -97,9 +97,10 @@ TEST(Startup, NonOptionArgumentsShowTheUsageScreen) {
     EXPECT_EQ(s.Text(1, 1, 24), "10 répliques (2061/42861");
     EXPECT_NE(s.Row(2).find(" octets restants"), std::string::npos);
     EXPECT_EQ(s.Row(3).substr(0, 41), std::string(40, '_') + " ");
-    EXPECT_EQ(s.Text(1, 5, 30), "SYNTAXE > ombi [S | C | H | M]");
+    EXPECT_EQ(s.Text(1, 5, 34), "SYNTAXE > ombi [S | C | H | M | V]");
     EXPECT_EQ(s.Text(1, 8, 21), "   H : écran Hercules");
-    EXPECT_EQ(s.Text(1, 10, 31), "mode prof : lancer par DUDAVIVU");
+    EXPECT_EQ(s.Text(1, 10, 24), "   V : voix (textes lus)");
+    EXPECT_EQ(s.Text(1, 11, 31), "mode prof : lancer par DUDAVIVU");
   }
 }
 

@@ -86,3 +86,41 @@ TEST_F(MemoryKindsInOmbi, RecitationThroughCommencerWithOneHelp) {
 
 }  // namespace
 }  // namespace ombi
+
+namespace ombi {
+namespace {
+
+using SpokenDictationInOmbi = support::KindRun;
+
+const std::vector<std::string> kSpoken = {"[Le chat]", "Le chat dort.", "*", "&T", "2", "&Z"};
+
+TEST_F(SpokenDictationInOmbi, WithVoiceOneF1AndOneWrongCheckCostTwoHelps) {
+  Script s = Commencer();
+  s.Wait(1000).Snap("field").Type("Le chat").Key("F1").Wait(100).Type(" dors.").Key("Enter");
+  s.Wait(1000).Key("Del").Type("t").Key("Enter").Wait(1000);
+  auto p = PlayLesson(kSpoken, Leave(s), true, {"V"});
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_EQ(SnapshotOf(*p, "field").Text(24, 1, 17), " 1 \xC2\xB7 DICTEE ORALE");
+  EXPECT_EQ(p->Speech().size(), 3u);  // twice, and once for F1
+  EXPECT_EQ(p->Hushes(), 1);          // once it is over
+  // 11 characters: 11 items, 22 seconds.
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "T");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.help, 2 * 100 / 11);
+  EXPECT_LT(slot.time, 22);
+  EXPECT_EQ(slot.score, Score(2, 11, slot.time));
+}
+
+TEST_F(SpokenDictationInOmbi, WithoutVoiceItIsImpossibleAndNothingIsRecorded) {
+  Script s = Commencer();
+  auto p = PlayLesson(kSpoken, Leave(s));
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_TRUE(p->Speech().empty());
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.passages, 0);
+  EXPECT_EQ(slot.score, 0);
+}
+
+}  // namespace
+}  // namespace ombi

@@ -357,7 +357,7 @@ TEST_F(ToolLesson, CheckReportsEachProblemClass) {
     std::string text;
     std::string expected;  // a line of the error output
   } cases[] = {
-      {"unknown letter", "texte\n*\n&A\n&T\n&Z\n", "c.txt:4: unknown directive letter 'T'"},
+      {"unknown letter", "texte\n*\n&A\n&V\n&Z\n", "c.txt:4: unknown directive letter 'V'"},
       {"too many", many, "c.txt:20: more than 18 exercises"},
       {"no star", "texte\n&A\n&Z\n",
        "c.txt:2: no \"*\" line ends the main text before the first directive\n"},
@@ -467,12 +467,12 @@ TEST_F(ToolLesson, TheReadingScreenHoldsEighteenRowsOfText) {
 }
 
 TEST_F(ToolLesson, CheckOfALessonNumbersLinesAsUnpackShowsThem) {
-  Write("l.txt", std::string(90, 'a') + "\n*\n&A\n&Q titre\n&T\n");
+  Write("l.txt", std::string(90, 'a') + "\n*\n&A\n&Q titre\n&V\n");
   ASSERT_EQ(Tool("pack l.txt").code, 0);
   const ToolRun r = Tool("check l.OMD");
   EXPECT_EQ(r.code, 1);
-  // The 90 characters are two lesson lines; &T is the sixth.
-  EXPECT_NE(r.err.find("l.OMD:6: unknown directive letter 'T'"), std::string::npos) << r.err;
+  // The 90 characters are two lesson lines; &V is the sixth.
+  EXPECT_NE(r.err.find("l.OMD:6: unknown directive letter 'V'"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("  2  Q   titre                 line 5"), std::string::npos) << r.out;
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/support/GeneratedClass.h"
+#include "shared/speech/Synthesiser.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {
@@ -159,6 +160,28 @@ TEST_F(WebBrowser, TheClassPageShowsTheTotalsAndAPointPerRun) {
     EXPECT_NE(said.find(step), std::string::npos) << step << " in:\n" << said;
   for (const char* shot : {"class_grid.png", "class_pupil.png", "class_lesson.png"})
     EXPECT_GT(fs::file_size(shots / shot), 10000u) << shot;
+}
+
+TEST_F(WebBrowser, TheSoundToggleThenThePageSpeaksWhatTheProgramReads) {
+  NEED_BROWSER();
+  AddLesson("STATION");
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("speech.js", {"voice"}, said), 0) << said << "\nserver:\n" << log();
+  EXPECT_NE(said.find("sound on, remembered"), std::string::npos) << said;
+  // STATION's title, then its first sentence, asked in French.
+  EXPECT_NE(said.find("spoken: fr-FR "), std::string::npos) << said;
+  EXPECT_EQ(said.find("7707"), std::string::npos) << said;
+}
+
+TEST_F(WebBrowser, WithoutAFrenchVoiceThePagePlaysTheServersSound) {
+  NEED_BROWSER();
+  if (!ombi::SpeechBuilt()) GTEST_SKIP() << "built without espeak-ng";
+  AddLesson("STATION");
+  Start();
+  std::string said;
+  EXPECT_EQ(RunScript("speech.js", {"audio"}, said), 0) << said << "\nserver:\n" << log();
+  EXPECT_NE(said.find("played: data:audio/wav;base64,UklGR, spoken: 0"), std::string::npos) << said;
 }
 
 }  // namespace

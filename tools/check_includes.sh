@@ -4,6 +4,7 @@
 #    includes its own files and shared/, never another program's folder;
 #  - a layer of shared/ includes only itself and the layers below it:
 #      platform   nothing else
+#      speech     platform
 #      screen     platform
 #      text       platform screen
 #      answer     platform screen text
@@ -33,6 +34,7 @@ find $dirs -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' \) | sort |
   awk -F: '
     BEGIN {
       may["platform"] = ""
+      may["speech"] = "platform"
       may["screen"] = "platform"
       may["text"] = "platform screen"
       may["answer"] = "platform screen text"

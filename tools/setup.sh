@@ -17,6 +17,8 @@ else
   [ "${1:-}" != check ] || command -v clang++ >/dev/null 2>&1 || need="$need clang"
   command -v tmux >/dev/null 2>&1 || need="$need tmux"
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+  # Speech (option V): espeak-ng and its voices; the build goes on without it.
+  [ -f /usr/include/espeak-ng/speak_lib.h ] || lean="$lean libespeak-ng-dev espeak-ng-data"
   # ombiweb: Boost.Beast and Asio; npm brings xterm.js and puppeteer-core.
   [ -f /usr/include/boost/beast.hpp ] || need="$need libboost-dev"
   command -v npm >/dev/null 2>&1 || need="$need npm"

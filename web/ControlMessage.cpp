@@ -22,6 +22,10 @@ bool TakeNumber(std::string_view& text, int high, int& value, bool last) {
 
 ControlMessage ParseControlMessage(std::string_view text) {
   ControlMessage m;
+  if (text == "audio") {
+    m.kind = ControlMessage::Kind::Audio;
+    return m;
+  }
   constexpr std::string_view kResize = "resize ";
   if (text.substr(0, kResize.size()) != kResize) return m;
   text.remove_prefix(kResize.size());

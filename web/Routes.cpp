@@ -23,6 +23,7 @@ constexpr FixedRoute kFixed[] = {
     {"/teacher", Route::Kind::TeacherRedirect, ""},
     {"/ombiweb.js", Route::Kind::Asset, "ombiweb.js"},
     {"/ombiweb.css", Route::Kind::Asset, "ombiweb.css"},
+    {"/speech.js", Route::Kind::Asset, "speech.js"},
     {"/xterm.js", Route::Kind::Asset, "xterm.js"},
     {"/xterm.css", Route::Kind::Asset, "xterm.css"},
     {"/xterm-LICENSE.txt", Route::Kind::Asset, "xterm-LICENSE.txt"},

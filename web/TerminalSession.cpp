@@ -8,8 +8,10 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <boost/beast/websocket/stream_base.hpp>
 
+#include "shared/platform/Cp850.h"
 #include "web/ControlMessage.h"
 #include "web/PtyProcess.h"
+#include "web/SpeechMessages.h"
 
 namespace ombi::web {
 
@@ -54,6 +56,7 @@ void TerminalSession::Start(Request req) {
   t.keep_alive_pings = true;
   ws_.set_option(t);
   ws_.read_message_max(kMaxMessage);
+  voice_ = VoiceAsked(req.target());
   ws_.async_accept(req, [self = shared_from_this()](const error_code& ec) { self->Accepted(ec); });
 }
 
@@ -97,6 +100,10 @@ void TerminalSession::StartProgram() {
   launch.env = {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin",
                 "HOME=" + ctx_.classroom};
   launch.dir = ctx_.classroom;
+  if (voice_) {
+    launch.argv.push_back("V");
+    launch.env.push_back(std::string(kPageSpeechVariable) + "=1");
+  }
   PtyChild child;
   std::string error;
   if (!StartOnPty(launch, child, error)) {
@@ -150,6 +157,10 @@ void TerminalSession::PageRead(const error_code& ec) {
     const ControlMessage m = ParseControlMessage(msg);
     if (m.kind == ControlMessage::Kind::Resize && PtyOpen())
       SetPtySize(pty_.native_handle(), m.cols, m.rows);
+    if (m.kind == ControlMessage::Kind::Audio && voice_ && !synth_) {
+      synth_ = Synthesiser::Open(Synthesiser::Output::Samples);
+      pageWantsAudio_ = synth_ != nullptr;
+    }
   } else if (PtyOpen()) {
     toProgram_ += msg;
     WriteProgram();
@@ -220,9 +231,24 @@ void TerminalSession::ProgramRead(const error_code& ec, size_t n) {
     ReadProgram();
     return;
   }
+  // The program's requests for speech are taken out of the stream and go
+  // as words (or sounds); the rest is the screen.
+  std::string screen;
+  std::vector<SpeechRequest> said;
+  speech_.Feed(std::string_view(out_.data(), n), screen, said);
+  for (const SpeechRequest& r : said) {
+    if (!voice_) continue;
+    if (pageWantsAudio_ && !r.hush)
+      Send(true, AudioMessage(synth_->Synthesise(Cp(r.text), r.pace)), false);
+    else
+      Send(true, SpeechMessage(r), false);
+  }
   // The next read waits until the page has taken this output, so a slow
   // page slows the program instead of filling the server's memory.
-  Send(false, std::string(out_.data(), n), true);
+  if (screen.empty())
+    ReadProgram();
+  else
+    Send(false, std::move(screen), true);
 }
 
 void TerminalSession::Send(bool text, std::string data, bool resumesProgram) {

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+#include "shared/platform/SpeechEscape.h"
+#include "shared/speech/Synthesiser.h"
 #include "web/AddressLimits.h"
 #include "web/InputBudget.h"
 #include "web/Routes.h"
@@ -125,6 +127,13 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
            program_ == Program::HungUp;
   }
   void ClosePty();
+
+  // Speech: the program started with the voice speaks through the page, in
+  // words, or in sounds made here when the page has no French voice.
+  bool voice_ = false;
+  bool pageWantsAudio_ = false;
+  SpeechEscapeFilter speech_;
+  std::unique_ptr<Synthesiser> synth_;
 };
 
 }  // namespace ombi::web

@@ -28,6 +28,7 @@ struct EngineState {
   // F2 shows the saved text in a dialogue's answers: set by a part with "#2",
   // cleared by one without it and when an exercise's run starts.
   bool reviewEnabled = false;
+  bool noSoundShown = false;  // "Pas de son" was shown once for option V
 };
 
 // The help counter of the entry being run.

@@ -32,6 +32,7 @@ constexpr KindVariant kP[] = {{"P", "SKETCH 1 AVEC TEXTE", "", 25, "SKETCH 1 ave
 constexpr KindVariant kQ[] = {{"Q", "SKETCH 2 SANS TEXTE", "", 26, "SKETCH 2 d'après texte"}};
 constexpr KindVariant kR[] = {{"R", "TRADUCTION", "", 28, "TRADUCTION"}};
 constexpr KindVariant kS[] = {{"S", "SKETCH 3 SANS TEXTE", "", 27, "SKETCH 3 dérivé"}};
+constexpr KindVariant kT[] = {{"T", "DICTEE ORALE", "", 31, "DICTEE ORALE texte entendu"}};
 // A U line with another digit keeps that digit in its code and shows the
 // first title.
 constexpr KindVariant kU[] = {{"U1", "LIGNES MELANGEES", "1", 8, "LIGNES MELANGEES"},
@@ -116,6 +117,11 @@ constexpr ExerciseKind kKinds[] = {
      .content = true,
      .rewritesBlocks = true,
      .routine = RunDialogue},
+    {.letter = 'T',
+     .lines = L::Number,
+     .variants = kT,
+     .numberPrompt = "Nombre de lectures de chaque partie (1 à 3) : ",
+     .routine = RunSpokenDictation},
     {.letter = 'U', .lines = L::CodeDigit, .variants = kU, .routine = RunShuffledUnits},
     {.letter = 'W',
      .lines = L::Variant,

@@ -26,7 +26,7 @@ enum class KindLines {
   None,        // no parameter line
   Digit,       // a number line, the minimum length, the parameter (J L M N O)
   DigitFlags,  // the same, then O/N flag lines choosing the variant (E I K)
-  Number,      // a number line, the erase advance, the parameter (G)
+  Number,      // a number line, the erase advance or the times said, the parameter (G T)
   CodeDigit,   // a digit that becomes the code's second character, not stored (U)
   Variant,     // an optional "#2" line choosing the second variant (X W)
 };
@@ -60,6 +60,8 @@ struct ExerciseKind {
   bool freeRun = false;               // consecutive directives of one entry play as one run (X)
   bool choosesWords = false;          // its items are the words it chooses by its minimum length
                                       // and lists: a run that counted none offered nothing
+  // What the editor asks for a Number line, UTF-8.
+  std::string_view numberPrompt = "Avance effacement de (nombre de caractères) : ";
   ExerciseRoutine routine = nullptr;  // nullptr: not yet built
 };
 
@@ -78,7 +80,7 @@ const ExerciseKind* FindKindOfCode(const ExerciseCode& code);
 const KindVariant* FindVariant(const ExerciseCode& code);
 
 // The editor's catalogue: entries 1 to kCatalogueSize, as numbered there.
-inline constexpr int kCatalogueSize = 30;
+inline constexpr int kCatalogueSize = 31;
 struct CatalogueEntry {
   const ExerciseKind* kind = nullptr;
   const KindVariant* variant = nullptr;

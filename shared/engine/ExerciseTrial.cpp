@@ -22,6 +22,9 @@ bool EndsImpossible(const LessonText& text, const ExerciseList& list, int n) {
   bool impossible = false;
   platform.Run([&](Platform& p) {
     Context ctx(p);
+    // As a pupil with the voice on plays it: a spoken dictation is only
+    // impossible when the lesson gives it nothing to say.
+    ctx.settings.voice = true;
     ctx.lesson.lesson = text;
     ctx.lesson.exercises = list;
     ctx.engine.currentExercise = n;

@@ -42,6 +42,8 @@ RoutineResult RunSketchWithText(Context& ctx, ExerciseCounts& counts, RunPlace p
 // Q: SKETCH 2 SANS TEXTE, R: TRADUCTION, S: SKETCH 3 SANS TEXTE, W and X:
 // DIVERS: the dialogue.
 RoutineResult RunDialogue(Context& ctx, ExerciseCounts& counts, RunPlace place);
+// T: DICTEE ORALE
+RoutineResult RunSpokenDictation(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // U: LIGNES, PHRASES and PARAGRAPHES MELANGES
 RoutineResult RunShuffledUnits(Context& ctx, ExerciseCounts& counts, RunPlace place);
 // Y: LISTE DES MOTS

@@ -39,6 +39,8 @@ EntryOutcome PlayParts(Context& ctx, char letter, RunPlace place, RoutineFinder 
       return out;
     }
     out.end = EndOf(routine(ctx, counts, place));
+    // What is still being said belonged to the run that ended.
+    if (ctx.settings.voice) ctx.platform.Hush();
     std::string buffer;
     out.next = ReadDirective(ctx, buffer);
     // The cursor stands after the directive: past the next entry's first

@@ -7,10 +7,12 @@
 
 #include "shared/Context.h"
 #include "shared/answer/TakeAnswer.h"
+#include "shared/engine/DictationParts.h"
 #include "shared/engine/EngineState.h"
 #include "shared/engine/ErrorTone.h"
 #include "shared/engine/ExerciseLines.h"
 #include "shared/engine/KindRoutines.h"
+#include "shared/engine/SpeakAloud.h"
 #include "shared/platform/Cp850.h"
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
@@ -97,6 +99,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
   const std::string model = BlockToText(part, d);
   // The cover hides the model's own cells, wherever its lines end.
   const std::vector<CellPlace> cells = ModelCells(scr, model, drawn);
+  SayAloud(ctx, model, SpeechPace::Dictation);  // option V: heard before it is covered
   std::string answer;
   for (bool correct = false; !correct;) {
     const PartPlace at = WriteTitle(ctx, title, kFieldTitleRow, lineEnds);
@@ -133,23 +136,9 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
 
 RoutineResult RunDictation(Context& ctx, ExerciseCounts& counts, RunPlace) {
   const int lead = TakeParameters(ctx).number;
-  WordTable& t = ctx.text.table;
-  if (!HasLetters(t)) return ExerciseImpossible(ctx);  // nothing to retype
-
-  for (int b = 1; b <= t.blockCount; ++b) {
-    t.restBlock = t.blocks[b];
-    bool shown = false;
-    while (t.restBlock.sentenceCount > 0) {
-      const std::string glued = TakeBlockPart(t.restBlock, t.partBlock, t.dictionary);
-      if (glued.empty()) continue;  // only line ends: nothing to type
-      const int len = static_cast<int>(glued.size());
-      counts.Add(len * lead / 10, 2 * len);
-      if (!RunPart(ctx, t.titles[b], lead)) return RoutineResult::Abandoned;
-      shown = true;
-    }
-    if (shown && b < t.blockCount) WaitAndClear(ctx);
-  }
-  return RoutineResult::Completed;
+  if (!HasLetters(ctx.text.table)) return ExerciseImpossible(ctx);  // nothing to retype
+  return PlayDictationParts(ctx, counts, lead,
+                            [&](const std::string& title) { return RunPart(ctx, title, lead); });
 }
 
 }  // namespace ombi

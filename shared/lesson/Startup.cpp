@@ -45,9 +45,10 @@ std::string UpperArg(const std::string& a) {
 }  // namespace
 
 std::vector<std::string> UsageSyntaxLines() {
-  return {"SYNTAXE > ombi [S | C | H | M]", "   S : mode silencieux",
-          "   C : mode clavier seulement",  Cp("   H : écran Hercules"),
-          Cp("   M : écran monochrome"),    "mode prof : lancer par DUDAVIVU"};
+  return {"SYNTAXE > ombi [S | C | H | M | V]", "   S : mode silencieux",
+          "   C : mode clavier seulement",      Cp("   H : écran Hercules"),
+          Cp("   M : écran monochrome"),        "   V : voix (textes lus)",
+          "mode prof : lancer par DUDAVIVU"};
 }
 
 void ShowMemoryMessage(Context& ctx, long freeBytes) {
@@ -81,6 +82,7 @@ void ReadOptions(const std::vector<std::string>& args, Settings& st) {
   st.mode = DisplayMode::Colour;
   st.silentMode = false;
   st.keyboardOnly = false;
+  st.voice = false;
   // Only the first ten arguments are options; any beyond them is not one,
   // so they stay in the table and bring the usage screen.
   const size_t n = std::min<size_t>(st.argTable.size(), kMaxArguments);
@@ -97,6 +99,9 @@ void ReadOptions(const std::vector<std::string>& args, Settings& st) {
       a.clear();
     } else if (a == "C") {
       st.keyboardOnly = true;
+      a.clear();
+    } else if (a == "V") {
+      st.voice = true;
       a.clear();
     }
   }

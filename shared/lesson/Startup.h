@@ -28,6 +28,7 @@ struct Settings {
   std::array<int, 7> colours{1, 3, 7, 7, 3, 15, 20};  // c0 .. c6
   bool silentMode = false;
   bool keyboardOnly = false;  // option C
+  bool voice = false;         // option V: the exercises speak
   int blockCapacity = 0;
   long freeBytes = 0;  // free memory left once the working areas are reserved
   LessonFileSettings lessonFile;
@@ -40,9 +41,9 @@ constexpr int kMaxArguments = 10;
 constexpr int kMaxBlockCapacity = 10;
 constexpr long kMinFreeMemory = 102431;
 
-// Reads the program's options (S, C, H, M, in any case, among the first ten
-// arguments) into st: display mode, colour values, silent and keyboard-only
-// modes; what is not an option stays in the argument table. The context reads
+// Reads the program's options (S, C, H, M, V, in any case, among the first ten
+// arguments) into st: display mode, colour values, silent, keyboard-only and
+// voice modes; what is not an option stays in the argument table. The context reads
 // them once when it is made, so the mouse set-up can come before the start-up.
 void ReadOptions(const std::vector<std::string>& args, Settings& st);
 

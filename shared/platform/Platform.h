@@ -9,6 +9,7 @@
 
 #include "shared/platform/KeyCodes.h"
 #include "shared/platform/TextScreen.h"
+#include "shared/platform/Voice.h"
 
 namespace ombi {
 
@@ -87,6 +88,17 @@ class Platform {
   virtual void Tone(int hertz) = 0;
   virtual void NoTone() = 0;
   virtual void Bell() = 0;
+
+  // Speech (option V). CanSpeak: whether a text said can be heard (a voice
+  // and a sound device, or a page that speaks). Speak says a text (code page
+  // 850) in French after what is already being said and returns at once;
+  // Hush stops what is being said and drops what waits.
+  virtual bool CanSpeak() { return false; }
+  virtual void Speak(const std::string& text, SpeechPace pace) {
+    (void)text;
+    (void)pace;
+  }
+  virtual void Hush() {}
 
   // Ends the program: restores the terminal (or ends a scripted run).
   [[noreturn]] virtual void Exit(int code) = 0;

@@ -52,6 +52,10 @@ ScriptedPlatform::ScriptedPlatform(Script script, std::vector<std::string> args,
   Screen().SetBellHandler([this] { Bell(); });
 }
 
+void ScriptedPlatform::Speak(const std::string& text, SpeechPace pace) {
+  speech_.push_back({nowMs_, text, pace});
+}
+
 int ScriptedPlatform::Run(const std::function<int(Platform&)>& program) {
   try {
     exitCode_ = program(*this);

@@ -38,6 +38,13 @@ struct ToneEvent {
   int hertz;  // 0 for silence
 };
 
+// A text the program asked to be said.
+struct SpeechEvent {
+  long atMs;
+  std::string text;  // code page 850
+  SpeechPace pace;
+};
+
 class ScriptedPlatform : public Platform {
  public:
   // The end of a run, thrown through the program and caught by Run().
@@ -74,6 +81,9 @@ class ScriptedPlatform : public Platform {
   void Tone(int hertz) override { tones_.push_back({nowMs_, hertz}); }
   void NoTone() override { tones_.push_back({nowMs_, 0}); }
   void Bell() override { ++bells_; }
+  bool CanSpeak() override { return speechHeard_; }
+  void Speak(const std::string& text, SpeechPace pace) override;
+  void Hush() override { ++hushes_; }
 
   [[noreturn]] void Exit(int code) override;
   long FreeMemory() override { return 512L * 1024 * 1024; }
@@ -82,6 +92,9 @@ class ScriptedPlatform : public Platform {
   // Settings for a test.
   void SetMousePresent(bool present) { mousePresent_ = present; }
   void SetMonochrome(bool mono) { monochrome_ = mono; }
+  // Whether speech can be heard (it can by default); texts said are
+  // recorded either way.
+  void SetSpeechHeard(bool heard) { speechHeard_ = heard; }
   void SetTime(TimeOfDay t);  // moves the virtual clock to a time of day
 
   // What the run did.
@@ -90,6 +103,8 @@ class ScriptedPlatform : public Platform {
   Snapshot Current() const;  // the screen now
   const std::vector<ToneEvent>& Tones() const { return tones_; }
   int Bells() const { return bells_; }
+  const std::vector<SpeechEvent>& Speech() const { return speech_; }
+  int Hushes() const { return hushes_; }
   bool Exited() const { return exited_; }
   int ExitCode() const { return exitCode_; }
   bool ScriptUsedUp() const { return usedUp_; }
@@ -120,6 +135,9 @@ class ScriptedPlatform : public Platform {
   std::vector<Snapshot> snapshots_;
   std::vector<ToneEvent> tones_;
   int bells_ = 0;
+  bool speechHeard_ = true;
+  std::vector<SpeechEvent> speech_;
+  int hushes_ = 0;
   bool exited_ = false, usedUp_ = false;
   int exitCode_ = 0;
   std::string report_;

@@ -17,6 +17,7 @@
 
 #include "shared/platform/KeyCodes.h"
 #include "shared/platform/MemInfo.h"
+#include "shared/platform/SpeechEscape.h"
 
 namespace ombi {
 namespace {
@@ -39,6 +40,9 @@ TerminalPlatform::TerminalPlatform(std::vector<std::string> args, TerminalOption
     layout_.trueColour = opt_.colour == TerminalOptions::Colour::TrueColour;
   }
   Screen().SetBellHandler([this] { Bell(); });
+  // ombiweb says so when its page speaks for the program.
+  const char* speech = std::getenv(kPageSpeechVariable);
+  pageSpeaks_ = speech && std::strcmp(speech, "1") == 0;
   if (tcgetattr(opt_.inFd, &saved_) != 0) return;  // not a terminal: nothing to drive
 
   if (opt_.handleSignals) signals_.Install(opt_.inFd, opt_.outFd, saved_);
@@ -434,6 +438,35 @@ void TerminalPlatform::Bell() {
   Send();
 }
 
+bool TerminalPlatform::CanSpeak() {
+  if (pageSpeaks_) return true;
+  if (!voiceTried_) {
+    voiceTried_ = true;
+    if (opt_.voice) voice_ = opt_.voice();
+  }
+  return voice_ != nullptr;
+}
+
+void TerminalPlatform::Speak(const std::string& text, SpeechPace pace) {
+  if (pageSpeaks_) {
+    if (!active_) return;
+    out_ += SpeechSaySequence(text, pace);
+    Send();
+  } else if (CanSpeak()) {
+    voice_->Say(text, pace);
+  }
+}
+
+void TerminalPlatform::Hush() {
+  if (pageSpeaks_) {
+    if (!active_) return;
+    out_ += SpeechHushSequence();
+    Send();
+  } else if (voice_) {
+    voice_->Hush();
+  }
+}
+
 long TerminalPlatform::FreeMemory() {
   // Read without streams: they would bring the locales into every program.
   std::string text;
@@ -515,7 +548,7 @@ void TerminalPlatform::Send() {
 
 // ---- running a program
 
-int RunOnTerminal(int argc, char** argv, int (*program)(Platform&)) {
+int RunOnTerminal(int argc, char** argv, int (*program)(Platform&), VoiceMaker voice) {
   const char* name = argc > 0 ? argv[0] : "ombi";
   if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
   if (!isatty(0)) {
@@ -523,7 +556,7 @@ int RunOnTerminal(int argc, char** argv, int (*program)(Platform&)) {
     return 1;
   }
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  TerminalPlatform platform(std::move(args));
+  TerminalPlatform platform(std::move(args), {.voice = voice});
   try {
     const int code = program(platform);
     platform.Restore();

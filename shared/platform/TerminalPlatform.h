@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,9 @@ struct TerminalOptions {
   // Signal handlers are for the program's own terminal; a test on a pty can
   // leave them out.
   bool handleSignals = true;
+  // The voice of option V, made when speech is first wanted; without it the
+  // program speaks only under ombiweb.
+  VoiceMaker voice = nullptr;
 };
 
 class TerminalPlatform : public Platform {
@@ -67,6 +71,9 @@ class TerminalPlatform : public Platform {
   void Tone(int hertz) override;
   void NoTone() override { toneArmed_ = true; }
   void Bell() override;
+  bool CanSpeak() override;
+  void Speak(const std::string& text, SpeechPace pace) override;
+  void Hush() override;
 
   [[noreturn]] void Exit(int code) override;
   long FreeMemory() override;
@@ -127,12 +134,18 @@ class TerminalPlatform : public Platform {
   TerminalView view_;  // what the terminal shows
   bool tooSmall_ = false, noticeShown_ = false;
   bool toneArmed_ = true;
+
+  // Speech: asked of the page under ombiweb, else said by the voice.
+  bool pageSpeaks_ = false;
+  bool voiceTried_ = false;
+  std::unique_ptr<Voice> voice_;
   TerminalCounters counters_;
 };
 
 // Runs a program on the terminal of standard input and output: checks that
 // standard input is a terminal (else one line on stderr and code 1), takes
 // argv[1..] as the arguments, and gives the terminal back whatever happens.
-int RunOnTerminal(int argc, char** argv, int (*program)(Platform&));
+// voice: the maker of option V's voice, for the programs that speak.
+int RunOnTerminal(int argc, char** argv, int (*program)(Platform&), VoiceMaker voice = nullptr);
 
 }  // namespace ombi

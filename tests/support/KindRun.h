@@ -32,11 +32,13 @@ class KindRun : public StudentDirTest {
     return s;
   }
 
-  // Writes the lesson KIND.OMD of the lines (code page 850) and runs ombi.
+  // Writes the lesson KIND.OMD of the lines (code page 850) and runs ombi
+  // with the options.
   static std::unique_ptr<ScriptedPlatform> PlayLesson(const std::vector<std::string>& lesson,
-                                                      Script s, bool mouse = true) {
+                                                      Script s, bool mouse = true,
+                                                      std::vector<std::string> options = {}) {
     support::WriteLessonLines("KIND.OMD", lesson);
-    auto p = std::make_unique<ScriptedPlatform>(std::move(s));
+    auto p = std::make_unique<ScriptedPlatform>(std::move(s), std::move(options));
     p->SetMousePresent(mouse);
     p->Run(RunStudentProgram);
     return p;

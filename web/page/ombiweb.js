@@ -64,7 +64,7 @@
   function connect() {
     term.reset();
     show(null);
-    const path = teacher ? '/teacher/ws/' + program : '/ws';
+    const path = (teacher ? '/teacher/ws/' + program : '/ws') + window.ombiSpeech.query();
     const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
     const ws = new WebSocket(scheme + location.host + path);
     ws.binaryType = 'arraybuffer';
@@ -73,10 +73,11 @@
     ws.onopen = () => {
       opened = true;
       ws.send('resize ' + term.cols + ' ' + term.rows);
+      window.ombiSpeech.opened(ws);
       term.focus();
     };
     ws.onmessage = (e) => {
-      if (typeof e.data === 'string') word = e.data;
+      if (typeof e.data === 'string') { if (!window.ombiSpeech.handle(e.data)) word = e.data; }
       else term.write(new Uint8Array(e.data));
     };
     ws.onclose = () => {

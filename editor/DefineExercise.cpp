@@ -1,5 +1,6 @@
 #include "editor/DefineExercise.h"
 
+#include <optional>
 #include <string_view>
 
 #include "editor/AskYesNo.h"
@@ -123,6 +124,109 @@ void NoRoom(EditorContext& ctx) {
   ShowAndWaitKey(ctx, Cp("Mémoire insuffisante : opération abandonnée"));
 }
 
+// What the dialog settled: the kind, the title, the parameter line's number
+// and the content lines kept from the old exercise.
+struct ExerciseDraft {
+  ExerciseCode code;
+  std::string title;
+  int parameter = -1;
+  bool presets = false;  // a minimum length of 0: the word lists are content
+  std::vector<std::string> content;
+};
+
+// The kind, from the catalogue; nothing when the dialog ends there or when
+// the kind of an exercise with content would change.
+std::optional<ExerciseCode> AskKind(EditorContext& ctx, const ExerciseCode& oldCode) {
+  int choice = CatalogueNumberOf(oldCode);
+  ClearWorkArea(ctx);
+  DrawCatalogue(ctx, choice);
+  if (!AskCatalogueNumber(ctx, choice)) return std::nullopt;
+  EnterWorkArea(ctx);
+  DrawCatalogue(ctx, choice);
+  const ExerciseCode code(FindCatalogueEntry(choice).variant->code);
+  const char oldLetter = LetterOf(oldCode);
+  if (HasContent(oldLetter) && oldLetter != code[0]) {
+    ShowAndWaitKey(ctx, "Impossible de changer le type ; supprimer au besoin cet exercice");
+    return std::nullopt;
+  }
+  return code;
+}
+
+// The built-in title stays the kind's own: a changed kind gets its own
+// built-in title, and a free exercise stays untitled (a titled one reads
+// back as the titled form W).
+std::string ProposedTitle(const ExerciseList& list, int m, bool isNew,
+                          const ExerciseCode& oldCode) {
+  if (isNew) return kNoTitle;
+  const std::string& title = list.Entry(m).title;
+  return title == BuiltInTitle(oldCode) ? kNoTitle : title;
+}
+
+// The old exercise's number, as the list read it, when its kind has the
+// same kind of line as the new one; -1 otherwise.
+int ProposedParameter(const ExerciseList& list, int m, bool isNew, char oldLetter, char letter) {
+  if (isNew) return -1;
+  const bool sameLine = (IsLengthKind(letter) && IsLengthKind(oldLetter)) ||
+                        (HasNumberLine(letter) && HasNumberLine(oldLetter));
+  return sameLine ? list.Entry(m).parameter : -1;
+}
+
+// The number of the kind's parameter line, parameter holding the proposal;
+// false when cancelled.
+bool AskParameterLine(EditorContext& ctx, const ExerciseCode& code, int& parameter) {
+  const char letter = code[0];
+  if (IsLengthKind(letter))
+    return AskParameter(ctx, "Mots de (nombre de lettres) et plus : ", parameter);
+  if (HasNumberLine(letter)) return AskParameter(ctx, FindKind(letter)->numberPrompt, parameter);
+  if (HasCodeDigit(letter)) parameter = code[1] - '0';
+  return true;
+}
+
+// Writes the draft's head and content lines in place of exercise m's lines
+// (none for a new one); the line of its first content line, nothing when
+// the lesson has no room.
+std::optional<int> PlaceExercise(LessonText& text, const ExerciseList& list, int m, bool isNew,
+                                 const ExerciseDraft& d) {
+  int f = ExerciseFirstLine(text, list, m);
+  int g = isNew ? f : ExerciseFirstLine(text, list, m + 1);
+  // A text packed or imported without its "*" line gets it before the first
+  // exercise added, or the programs would read the exercises as text.
+  if (isNew && MainTextStarLine(text, list) == 0) {
+    const int star = ExerciseFirstLine(text, list, 1);
+    if (!ShiftLines(text, star, 1)) return std::nullopt;
+    text.SetLine(star, "*");
+    ++f;
+    ++g;
+  }
+  const std::vector<std::string> head = ExerciseHeadLines(d.code, d.title, d.parameter);
+  const int heads = static_cast<int>(head.size()), count = static_cast<int>(d.content.size());
+  ShiftLines(text, f, f - g);
+  if (!ShiftLines(text, f, heads + count)) return std::nullopt;
+  for (int i = 0; i < heads; ++i) text.SetLine(f + i, head[i]);
+  const int first = f + heads;
+  for (int i = 0; i < count; ++i) text.SetLine(first + i, d.content[i]);
+  return first;
+}
+
+// The teacher edits the content lines from first on, then the "*" line
+// closes them; false when the lesson has no room for it.
+bool EditContent(EditorContext& ctx, const ExerciseDraft& d, int first) {
+  LessonText& text = ctx.lesson.lesson;
+  int last = first + static_cast<int>(d.content.size()) - 1;
+  if (d.presets && d.content.empty() && AskYesNo(ctx, Cp("Liste préprogrammée")))
+    ImportWordList(ctx, last);
+  ShowMessage(ctx, "[F2] pour revoir le texte                       [ECHAP] pour terminer");
+  EditLineRange(ctx, first, last, kMaxLessonLines, true);
+  // The parts of a free exercise carry its title, so that they stay one
+  // entry of the list.
+  if (d.code == "X")
+    for (int i = first; i <= last; ++i)
+      if (text.Line(i).starts_with("&X")) text.SetLine(i, "&X" + d.title);
+  if (!ShiftLines(text, last + 1, 1)) return false;
+  text.SetLine(last + 1, "*");
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> ExerciseHeadLines(const ExerciseCode& code, const std::string& title,
@@ -141,91 +245,34 @@ bool DefineExercise(EditorContext& ctx, const ExerciseCode& oldCodeIn, int m) {
   const ExerciseCode oldCode = DialogCode(oldCodeIn);
   const char oldLetter = LetterOf(oldCode);
 
-  int choice = CatalogueNumberOf(oldCode);
-  ClearWorkArea(ctx);
-  DrawCatalogue(ctx, choice);
-  if (!AskCatalogueNumber(ctx, choice)) return false;
-  EnterWorkArea(ctx);
-  DrawCatalogue(ctx, choice);
-  const ExerciseCode code(FindCatalogueEntry(choice).variant->code);
-  const char letter = code[0];
-  if (HasContent(oldLetter) && oldLetter != letter) {
-    ShowAndWaitKey(ctx, "Impossible de changer le type ; supprimer au besoin cet exercice");
-    return false;
+  const std::optional<ExerciseCode> code = AskKind(ctx, oldCode);
+  if (!code) return false;
+  const char letter = (*code)[0];
+  ExerciseDraft d;
+  d.code = *code;
+  d.title = AskTitle(ctx, ProposedTitle(list, m, isNew, oldCodeIn));
+  d.parameter = ProposedParameter(list, m, isNew, oldLetter, letter);
+  const bool hadPresets = IsLengthKind(letter) && d.parameter == 0;
+  if (!AskParameterLine(ctx, d.code, d.parameter)) return false;
+  d.presets = IsLengthKind(letter) && d.parameter == 0;
+  const bool withContent = HasContent(letter) || d.presets;
+  if (withContent && !isNew && (HasContent(oldLetter) || hadPresets)) {
+    const int heads = static_cast<int>(ParameterLines(oldCode, 0).size());
+    d.content = ContentLines(text, ExerciseFirstLine(text, list, m),
+                             ExerciseFirstLine(text, list, m + 1), heads);
   }
-
-  int f = ExerciseFirstLine(text, list, m);
-  int g = isNew ? f : ExerciseFirstLine(text, list, m + 1);
-  // The built-in title stays the kind's own: a changed kind gets its own
-  // built-in title, and a free exercise stays untitled (a titled one reads
-  // back as the titled form W).
-  std::string title = isNew ? kNoTitle : list.Entry(m).title;
-  if (!isNew && title == BuiltInTitle(oldCodeIn)) title = kNoTitle;
-  title = AskTitle(ctx, title);
-
-  int parameter = -1;
-  bool presets = false, hadPresets = false;
-  // The old exercise's number, as the list read it, when its kind has the
-  // same kind of line.
-  auto proposal = [&](bool sameLine) { return sameLine ? list.Entry(m).parameter : -1; };
-  if (IsLengthKind(letter)) {
-    parameter = proposal(!isNew && IsLengthKind(oldLetter));
-    hadPresets = parameter == 0;
-    if (!AskParameter(ctx, "Mots de (nombre de lettres) et plus : ", parameter)) return false;
-    presets = parameter == 0;
-  } else if (HasNumberLine(letter)) {
-    parameter = proposal(!isNew && HasNumberLine(oldLetter));
-    if (!AskParameter(ctx, FindKind(letter)->numberPrompt, parameter)) return false;
-  } else if (HasCodeDigit(letter)) {
-    parameter = code[1] - '0';
-  }
-
-  std::vector<std::string> saved;
-  if (!isNew && (HasContent(oldLetter) || hadPresets))
-    saved = ContentLines(text, f, g, static_cast<int>(ParameterLines(oldCode, 0).size()));
 
   // From here the lines are written; a lesson without room for them gets
   // back its old text whole.
   const LessonText before = text;
-  auto refuse = [&] {
-    text = before;
-    NoRoom(ctx);
-    return false;
-  };
-  // A text packed or imported without its "*" line gets it before the first
-  // exercise added, or the programs would read the exercises as text.
-  if (isNew && MainTextStarLine(text, list) == 0) {
-    const int star = ExerciseFirstLine(text, list, 1);
-    if (!ShiftLines(text, star, 1)) return refuse();
-    text.SetLine(star, "*");
-    ++f;
-    ++g;
+  const std::optional<int> first = PlaceExercise(text, list, m, isNew, d);
+  if (first) {
+    ctx.editor.modified = true;
+    if (!withContent || EditContent(ctx, d, *first)) return true;
   }
-  const bool withContent = HasContent(letter) || presets;
-  if (!withContent) saved.clear();
-  const std::vector<std::string> head = ExerciseHeadLines(code, title, parameter);
-  const int heads = static_cast<int>(head.size()), count = static_cast<int>(saved.size());
-  ShiftLines(text, f, f - g);
-  if (!ShiftLines(text, f, heads + count)) return refuse();
-  for (int i = 0; i < heads; ++i) text.SetLine(f + i, head[i]);
-  const int first = f + heads;
-  for (int i = 0; i < count; ++i) text.SetLine(first + i, saved[i]);
-  ctx.editor.modified = true;
-  if (!withContent) return true;
-
-  int last = first + count - 1;
-  if (presets && saved.empty() && AskYesNo(ctx, Cp("Liste préprogrammée")))
-    ImportWordList(ctx, last);
-  ShowMessage(ctx, "[F2] pour revoir le texte                       [ECHAP] pour terminer");
-  EditLineRange(ctx, first, last, kMaxLessonLines, true);
-  // The parts of a free exercise carry its title, so that they stay one
-  // entry of the list.
-  if (code == "X")
-    for (int i = first; i <= last; ++i)
-      if (text.Line(i).starts_with("&X")) text.SetLine(i, "&X" + title);
-  if (!ShiftLines(text, last + 1, 1)) return refuse();
-  text.SetLine(last + 1, "*");
-  return true;
+  text = before;
+  NoRoom(ctx);
+  return false;
 }
 
 }  // namespace ombi

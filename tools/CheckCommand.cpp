@@ -112,6 +112,78 @@ void PrintKindsNotRunning(std::ostream& out, const LessonText& text, const Exerc
   if (any) out << "kinds that run so far: " << KindsThatRun() << '\n';
 }
 
+using Findings = std::vector<Finding>;
+
+// A lesson file as the programs read it: no more than the largest lesson uses.
+ToolLesson ReadSignedLesson(const FileContents& input, const LessonFileSettings& settings,
+                            ToolLesson lesson, Findings& findings) {
+  if (input.bytes.size() <= kMaxLessonFileBytes && !input.tooLong) return lesson;
+  findings.push_back({0, 0,
+                      "longer than the largest lesson (" + std::to_string(kMaxLessonFileBytes) +
+                          " bytes): the programs do not read the rest"});
+  return ReadLessonBytes(std::string_view(input.bytes).substr(0, kMaxLessonFileBytes), settings);
+}
+
+// A text, as pack would pack it, with what packing it would say.
+ToolLesson ReadTextAsLesson(const FileContents& input, bool namedAsLesson, Findings& findings) {
+  if (input.tooLong) findings.push_back({0, 0, TextTooLongMessage()});
+  if (namedAsLesson)
+    findings.push_back({1, 0,
+                        "no lesson signature: the programs refuse this file (\"Fichier "
+                        "incorrect\"); read here as a text"});
+  const ConvertedText converted = TextToLessonLines(input.bytes);
+  // A text in another encoding is said once, not at each of its accents.
+  if (const auto at = FirstNonUtf8(input.bytes))
+    findings.push_back({at->line, at->column, kNotUtf8Message});
+  else
+    for (const TextProblem& p : converted.problems)
+      findings.push_back({p.line, p.column, p.message});
+  for (const TextProblem& f : converted.folds)
+    findings.push_back({f.line, f.column, f.message, true});
+  ToolLesson lesson;
+  lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
+  return lesson;
+}
+
+// The lines the loader wraps or drops.
+void CollectLoaderFindings(const ToolLesson& lesson, const LineMap& map, Findings& findings) {
+  const LessonParseReport& report = lesson.report;
+  std::vector<int> pieces;  // lesson lines per source line
+  for (int s : report.sourceLine) {
+    if (static_cast<int>(pieces.size()) <= s) pieces.resize(s + 1, 0);
+    ++pieces[s];
+  }
+  for (int s : report.wrappedSourceLines)
+    findings.push_back({map.OfSourceLine(s), 0,
+                        "line longer than 78 characters: the loader wraps it into " +
+                            std::to_string(s < static_cast<int>(pieces.size()) ? pieces[s] : 0) +
+                            " lines"});
+  if (report.droppedLines > 0)
+    findings.push_back({lesson.hasSignature ? kMaxLessonLines + 1 : report.firstDroppedSourceLine,
+                        0, "more than 400 lines: the programs keep only the first 400"});
+}
+
+// What the students would meet in the exercises and the main text.
+void CollectLessonFindings(const LessonText& built, const ExerciseList& list,
+                           const ExerciseListChanges& changes, const LineMap& map,
+                           Findings& findings) {
+  std::vector<LessonProblem> problems;
+  CollectExerciseProblems(built, list, changes, problems);
+  CollectTextBuilderProblems(built, list, problems);
+  CollectReadingScreenProblems(built, problems);
+  CollectImpossibleExercises(built, list, problems);
+  for (const LessonProblem& p : problems)
+    findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
+}
+
+// The findings in line order on err; true when one is a problem.
+bool ReportFindings(std::ostream& err, const std::string& file, Findings findings) {
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  for (const Finding& f : findings) Diagnose(err, file, f.line, f.column, f.message);
+  return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
+}
+
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -123,81 +195,26 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const auto input = ReadInputFile(file, kMaxLessonTextBytes, err);
   if (!input) return kToolFailed;
   const LessonFileSettings settings = StandardLessonFileSettings();
+  const bool namedAsLesson = HasExtension(file, settings.extension);
 
-  std::vector<Finding> findings;
-  std::string_view bytes = input->bytes;
-  ToolLesson lesson = ReadLessonBytes(bytes, settings);
-  if (lesson.hasSignature) {
-    // The programs read no more of a lesson file than the largest lesson uses.
-    if (bytes.size() > kMaxLessonFileBytes || input->tooLong) {
-      findings.push_back({0, 0,
-                          "longer than the largest lesson (" + std::to_string(kMaxLessonFileBytes) +
-                              " bytes): the programs do not read the rest"});
-      bytes = bytes.substr(0, kMaxLessonFileBytes);
-      lesson = ReadLessonBytes(bytes, settings);
-    }
-  } else {
-    if (input->tooLong)
-      findings.push_back({0, 0,
-                          "longer than any lesson text can be (" +
-                              std::to_string(kMaxLessonTextBytes) +
-                              " bytes); the rest is not read"});
-    if (HasExtension(file, settings.extension))
-      findings.push_back({1, 0,
-                          "no lesson signature: the programs refuse this file (\"Fichier "
-                          "incorrect\"); read here as a text"});
-    const ConvertedText converted = TextToLessonLines(bytes);
-    // A text in another encoding is said once, not at each of its accents.
-    if (const auto at = FirstNonUtf8(bytes))
-      findings.push_back({at->line, at->column, kNotUtf8Message});
-    else
-      for (const TextProblem& p : converted.problems)
-        findings.push_back({p.line, p.column, p.message});
-    for (const TextProblem& f : converted.folds)
-      findings.push_back({f.line, f.column, f.message, true});
-    lesson.report = LessonParseReport();
-    lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
-  }
-  if (HasExtension(file, settings.extension)) {
+  Findings findings;
+  ToolLesson lesson = ReadLessonBytes(input->bytes, settings);
+  lesson = lesson.hasSignature ? ReadSignedLesson(*input, settings, std::move(lesson), findings)
+                               : ReadTextAsLesson(*input, namedAsLesson, findings);
+  if (namedAsLesson) {
     const std::string nameProblem = PickerNameProblem(file);
     if (!nameProblem.empty()) findings.push_back({0, 0, nameProblem});
   }
   const LineMap map(lesson.report, lesson.hasSignature);
-
-  std::vector<int> pieces;  // lesson lines per source line
-  for (int s : lesson.report.sourceLine) {
-    if (static_cast<int>(pieces.size()) <= s) pieces.resize(s + 1, 0);
-    ++pieces[s];
-  }
-  for (int s : lesson.report.wrappedSourceLines)
-    findings.push_back({map.OfSourceLine(s), 0,
-                        "line longer than 78 characters: the loader wraps it into " +
-                            std::to_string(s < static_cast<int>(pieces.size()) ? pieces[s] : 0) +
-                            " lines"});
-  if (lesson.report.droppedLines > 0)
-    findings.push_back(
-        {lesson.hasSignature ? kMaxLessonLines + 1 : lesson.report.firstDroppedSourceLine, 0,
-         "more than 400 lines: the programs keep only the first 400"});
+  CollectLoaderFindings(lesson, map, findings);
 
   LessonText built = lesson.text;
   ExerciseList list;
   const ExerciseListChanges changes = BuildExerciseList(built, list);
-  std::vector<LessonProblem> problems;
-  CollectExerciseProblems(built, list, changes, problems);
-  CollectTextBuilderProblems(built, list, problems);
-  CollectReadingScreenProblems(built, problems);
-  CollectImpossibleExercises(built, list, problems);
-  for (const LessonProblem& p : problems)
-    findings.push_back({map.OfTextLine(p.textLine), 0, p.message});
-
+  CollectLessonFindings(built, list, changes, map, findings);
   PrintList(out, file, list, changes, map);
   PrintKindsNotRunning(out, built, list);
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  for (const Finding& f : findings) Diagnose(err, file, f.line, f.column, f.message);
-  const bool found =
-      std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return !f.note; });
-  return found ? kToolProblems : kToolOk;
+  return ReportFindings(err, file, std::move(findings)) ? kToolProblems : kToolOk;
 }
 
 }  // namespace ombi

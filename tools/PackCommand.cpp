@@ -82,6 +82,53 @@ bool ReadPackArguments(const std::vector<std::string>& args, std::vector<std::st
   return true;
 }
 
+int NothingWritten(std::ostream& err, const std::string& textPath) {
+  err << textPath << ": nothing written\n";
+  return kToolProblems;
+}
+
+// The lesson of a UTF-8 text, with what converting it says on err; problems
+// set when it says one.
+ToolLesson ConvertText(const std::string& textPath, const std::string& utf8, bool& problems,
+                       std::ostream& err) {
+  const ConvertedText converted = TextToLessonLines(utf8);
+  for (const TextProblem& f : converted.folds) Diagnose(err, textPath, f.line, f.column, f.message);
+  for (const TextProblem& p : converted.problems) {
+    Diagnose(err, textPath, p.line, p.column, p.message);
+    problems = true;
+  }
+  ToolLesson lesson;
+  lesson.text = ParseLessonBody(JoinAsBody(converted.lines), 0, &lesson.report);
+  if (lesson.report.droppedLines > 0) {
+    Diagnose(err, textPath, lesson.report.firstDroppedSourceLine, 0,
+             "more than 400 lesson lines from here on; the programs would keep only 400");
+    problems = true;
+  }
+  return lesson;
+}
+
+// What is told of a lesson that is written: a missing "*" line, the
+// wrapped lines.
+void NoteLesson(const std::string& textPath, const ToolLesson& lesson, std::ostream& err) {
+  // Exercises added later in the editor get the "*" line from it; the
+  // programs would read exercises typed here as text.
+  LessonText built = lesson.text;
+  ExerciseList list;
+  BuildExerciseList(built, list);
+  const auto& source = lesson.report.sourceLine;
+  if (const auto missing = MissingStarLine(built, list)) {
+    const int line = missing->textLine >= 1 && missing->textLine <= static_cast<int>(source.size())
+                         ? source[missing->textLine - 1]
+                         : 0;
+    Diagnose(err, textPath, line, 0, "warning: " + missing->message);
+  }
+  std::map<int, int> piecesOfLine;
+  for (int s : source) ++piecesOfLine[s];
+  for (int s : lesson.report.wrappedSourceLines)
+    Diagnose(err, textPath, s, 0,
+             "note: wrapped into " + std::to_string(piecesOfLine[s]) + " lesson lines");
+}
+
 }  // namespace
 
 int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -99,9 +146,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
 
   bool problems = false;
   if (input->tooLong) {
-    Diagnose(err, textPath, 0, 0,
-             "longer than any lesson text can be (" + std::to_string(kMaxLessonTextBytes) +
-                 " bytes); the rest is not read");
+    Diagnose(err, textPath, 0, 0, TextTooLongMessage());
     problems = true;
   }
   if (HasExtension(lessonPath, StandardLessonFileSettings().extension)) {
@@ -114,46 +159,13 @@ int RunPack(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   if (from == TextEncoding::Utf8) {
     if (const auto at = FirstNonUtf8(input->bytes)) {
       Diagnose(err, textPath, at->line, at->column, kNotUtf8Message);
-      err << textPath << ": nothing written\n";
-      return kToolProblems;
+      return NothingWritten(err, textPath);
     }
   }
-  const ConvertedText converted = TextToLessonLines(TextToUtf8(input->bytes, from));
-  for (const TextProblem& f : converted.folds) Diagnose(err, textPath, f.line, f.column, f.message);
-  for (const TextProblem& p : converted.problems) {
-    Diagnose(err, textPath, p.line, p.column, p.message);
-    problems = true;
-  }
-  LessonParseReport report;
-  const LessonText text = ParseLessonBody(JoinAsBody(converted.lines), 0, &report);
-  if (report.droppedLines > 0) {
-    Diagnose(err, textPath, report.firstDroppedSourceLine, 0,
-             "more than 400 lesson lines from here on; the programs would keep only 400");
-    problems = true;
-  }
-  if (problems) {
-    err << textPath << ": nothing written\n";
-    return kToolProblems;
-  }
-
-  // Exercises added later in the editor get the "*" line from it; the
-  // programs would read exercises typed here as text.
-  LessonText built = text;
-  ExerciseList list;
-  BuildExerciseList(built, list);
-  if (const auto missing = MissingStarLine(built, list)) {
-    const auto& source = report.sourceLine;
-    const int line = missing->textLine >= 1 && missing->textLine <= static_cast<int>(source.size())
-                         ? source[missing->textLine - 1]
-                         : 0;
-    Diagnose(err, textPath, line, 0, "warning: " + missing->message);
-  }
-  std::map<int, int> piecesOfLine;
-  for (int s : report.sourceLine) ++piecesOfLine[s];
-  for (int s : report.wrappedSourceLines)
-    Diagnose(err, textPath, s, 0,
-             "note: wrapped into " + std::to_string(piecesOfLine[s]) + " lesson lines");
-  if (!WriteWholeFile(lessonPath, LessonFileBytes(text, StandardLessonFileSettings()), err))
+  const ToolLesson lesson = ConvertText(textPath, TextToUtf8(input->bytes, from), problems, err);
+  if (problems) return NothingWritten(err, textPath);
+  NoteLesson(textPath, lesson, err);
+  if (!WriteWholeFile(lessonPath, LessonFileBytes(lesson.text, StandardLessonFileSettings()), err))
     return kToolFailed;
   return kToolOk;
 }

@@ -54,6 +54,30 @@ HttpSession::Response Plain(const HttpSession::Request& req, http::status status
   return res;
 }
 
+// An embedded file for GET or HEAD, "not modified" when the browser holds it.
+HttpSession::Response AnswerAsset(const HttpSession::Request& req, std::string_view name) {
+  const Asset* a = FindAsset(name);
+  if (!a) return Plain(req, http::status::not_found, "Not found");
+  const std::string tag = ETagOf(a->body);
+  HttpSession::Response res(http::status::ok, req.version());
+  if (const auto it = req.find(http::field::if_none_match); it != req.end() && it->value() == tag) {
+    res.result(http::status::not_modified);
+  } else {
+    res.set(http::field::content_type, a->type);
+    if (req.method() == http::verb::head)
+      res.content_length(a->body.size());
+    else
+      res.body() = std::string(a->body);
+  }
+  res.set(http::field::etag, tag);
+  res.set(http::field::cache_control, "no-cache");
+  if (a->name == "index.html") {
+    res.set("Content-Security-Policy", kPagePolicy);
+    res.set("X-Frame-Options", "DENY");
+  }
+  return res;
+}
+
 }  // namespace
 
 HttpSession::HttpSession(WebContext& ctx, boost::asio::ip::tcp::socket&& socket, std::string peer,
@@ -199,36 +223,14 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
   const Route route = FindRoute(req.target());
   const http::verb m = req.method();
   const bool read = m == http::verb::get || m == http::verb::head;
-  const bool teacherOff = ctx_.password.empty();
   // Whatever a request may change (the logins, the logout) only the page's
   // own origin may ask; a page that wonders why its socket was refused asks
   // the same way.
   if (!read && !OriginOk(req)) return Plain(req, http::status::forbidden, "Origin refused");
   switch (route.kind) {
-    case Route::Kind::Asset: {
+    case Route::Kind::Asset:
       if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
-      const Asset* a = FindAsset(route.asset);
-      if (!a) return Plain(req, http::status::not_found, "Not found");
-      const std::string tag = ETagOf(a->body);
-      Response res(http::status::ok, req.version());
-      if (const auto it = req.find(http::field::if_none_match);
-          it != req.end() && it->value() == tag) {
-        res.result(http::status::not_modified);
-      } else {
-        res.set(http::field::content_type, a->type);
-        if (m == http::verb::head)
-          res.content_length(a->body.size());
-        else
-          res.body() = std::string(a->body);
-      }
-      res.set(http::field::etag, tag);
-      res.set(http::field::cache_control, "no-cache");
-      if (a->name == "index.html") {
-        res.set("Content-Security-Policy", kPagePolicy);
-        res.set("X-Frame-Options", "DENY");
-      }
-      return res;
-    }
+      return AnswerAsset(req, route.asset);
     case Route::Kind::TeacherRedirect: {
       Response res(http::status::moved_permanently, req.version());
       res.set(http::field::location, "/teacher/");
@@ -236,25 +238,19 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
     }
     case Route::Kind::TeacherStatus:
       if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
-      if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
-      if (!TeacherAllowed(req)) return Plain(req, http::status::unauthorized, "Password needed");
+      if (auto refused = TeacherRefusal(req)) return std::move(*refused);
       return Response(http::status::no_content, req.version());
     case Route::Kind::Login:
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
-      if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
+      if (ctx_.password.empty())
+        return Plain(req, http::status::not_found, "Teacher pages are off");
       return Login(req, summarised);
-    case Route::Kind::Logout: {
+    case Route::Kind::Logout:
       if (m != http::verb::post) return Plain(req, http::status::method_not_allowed, "POST only");
-      if (const auto it = req.find(http::field::cookie); it != req.end())
-        ctx_.teachers.Close(CookieValue(it->value(), kTeacherCookie));
-      Response res(http::status::no_content, req.version());
-      res.set(http::field::set_cookie, SessionCookie("", 0));
-      return res;
-    }
+      return Logout(req);
     case Route::Kind::ClassPage:
       if (!read) return Plain(req, http::status::method_not_allowed, "Method not allowed");
-      if (teacherOff) return Plain(req, http::status::not_found, "Teacher pages are off");
-      if (!TeacherAllowed(req)) return Plain(req, http::status::unauthorized, "Password needed");
+      if (auto refused = TeacherRefusal(req)) return std::move(*refused);
       return AnswerClassPage(ctx_, req, route.asset);
     case Route::Kind::Program:
       return Plain(req, http::status::upgrade_required, "WebSocket only");
@@ -262,6 +258,20 @@ HttpSession::Response HttpSession::Answer(const Request& req, bool& summarised) 
       break;
   }
   return Plain(req, http::status::not_found, "Not found");
+}
+
+std::optional<HttpSession::Response> HttpSession::TeacherRefusal(const Request& req) {
+  if (ctx_.password.empty()) return Plain(req, http::status::not_found, "Teacher pages are off");
+  if (!TeacherAllowed(req)) return Plain(req, http::status::unauthorized, "Password needed");
+  return std::nullopt;
+}
+
+HttpSession::Response HttpSession::Logout(const Request& req) {
+  if (const auto it = req.find(http::field::cookie); it != req.end())
+    ctx_.teachers.Close(CookieValue(it->value(), kTeacherCookie));
+  Response res(http::status::no_content, req.version());
+  res.set(http::field::set_cookie, SessionCookie("", 0));
+  return res;
 }
 
 void HttpSession::Write(Response res, bool close) {

@@ -39,6 +39,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   // tries instead of a line of its own.
   Response Answer(const Request& req, bool& summarised);
   Response Login(const Request& req, bool& summarised);
+  Response Logout(const Request& req);
+  // Teacher pages off or no valid session: the answer that says so.
+  std::optional<Response> TeacherRefusal(const Request& req);
   bool TeacherAllowed(const Request& req);
   bool OriginOk(const Request& req) const;
   void Write(Response res, bool close);

@@ -38,6 +38,11 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::ostr
   return false;
 }
 
+std::string TextTooLongMessage() {
+  return "longer than any lesson text can be (" + std::to_string(kMaxLessonTextBytes) +
+         " bytes); the rest is not read";
+}
+
 void Diagnose(std::ostream& err, std::string_view file, int line, int column,
               std::string_view message) {
   err << file;

@@ -15,6 +15,9 @@ namespace ombi {
 // then 400 records of at most 251 characters of up to 4 bytes, with CR LF.
 inline constexpr std::size_t kMaxLessonTextBytes = 3 + kMaxLessonLines * (kRecordMaxLength * 4 + 2);
 
+// Said of a text that holds more than kMaxLessonTextBytes.
+std::string TextTooLongMessage();
+
 // A file the user named (a link is followed): a regular file only, so that a
 // FIFO or a device never blocks the tool; at most maxBytes of it (tooLong set
 // when there is more). Nothing, with a message on err, when it cannot be read.

@@ -140,45 +140,50 @@ bool ScriptedPlatform::DeliverOne(long& limit) {
         break;
     }
     if (nowMs_ < dueMs_) return false;  // held back by a wait
-    switch (e.kind) {
-      case ScriptEvent::Kind::Keys: {
-        // One key per delivery: an extended key is its two bytes.
-        size_t n = (e.bytes.size() >= 2 && e.bytes[0] == '\0') ? 2 : 1;
-        for (size_t i = 0; i < n && i < e.bytes.size(); ++i)
-          keys_.push_back({static_cast<uint8_t>(e.bytes[i]), e.shift});
-        e.bytes.erase(0, n);
-        if (e.bytes.empty()) events_.pop_front();
-        return true;
-      }
-      case ScriptEvent::Kind::MouseDown:
-        // One mouse action per wait: a press and release scripted with no
-        // wait between them reach the program as on the terminal when both
-        // reports come in one read: its next look sees the press, a later
-        // one the release.
-        ++mouseEvents_;
-        mouseButtons_ = e.button;
-        mouseCol_ = e.col;
-        mouseRow_ = e.row;
-        events_.pop_front();
-        return true;
-      case ScriptEvent::Kind::MouseMove:
-        ++mouseEvents_;
-        mouseCol_ = e.col;
-        mouseRow_ = e.row;
-        events_.pop_front();
-        return true;
-      case ScriptEvent::Kind::MouseUp:
-        ++mouseEvents_;
-        mouseButtons_ = 0;
-        events_.pop_front();
-        return true;
-      default:  // a hang-up: the program ends as on SIGHUP
-        events_.pop_front();
-        RunHangupHandler();
-        Exit(129);
-    }
+    DeliverInput(e);
+    return true;
   }
   return false;
+}
+
+void ScriptedPlatform::DeliverInput(ScriptEvent& e) {
+  switch (e.kind) {
+    case ScriptEvent::Kind::Keys: {
+      // One key per delivery: an extended key is its two bytes.
+      size_t n = (e.bytes.size() >= 2 && e.bytes[0] == '\0') ? 2 : 1;
+      for (size_t i = 0; i < n && i < e.bytes.size(); ++i)
+        keys_.push_back({static_cast<uint8_t>(e.bytes[i]), e.shift});
+      e.bytes.erase(0, n);
+      if (e.bytes.empty()) events_.pop_front();
+      return;
+    }
+    case ScriptEvent::Kind::MouseDown:
+      // One mouse action per wait: a press and release scripted with no
+      // wait between them reach the program as on the terminal when both
+      // reports come in one read: its next look sees the press, a later
+      // one the release.
+      ++mouseEvents_;
+      mouseButtons_ = e.button;
+      mouseCol_ = e.col;
+      mouseRow_ = e.row;
+      events_.pop_front();
+      return;
+    case ScriptEvent::Kind::MouseMove:
+      ++mouseEvents_;
+      mouseCol_ = e.col;
+      mouseRow_ = e.row;
+      events_.pop_front();
+      return;
+    case ScriptEvent::Kind::MouseUp:
+      ++mouseEvents_;
+      mouseButtons_ = 0;
+      events_.pop_front();
+      return;
+    default:  // a hang-up: the program ends as on SIGHUP
+      events_.pop_front();
+      RunHangupHandler();
+      Exit(129);
+  }
 }
 
 bool ScriptedPlatform::WaitInput(int timeoutMs) { return WaitFor(timeoutMs, true); }

@@ -116,6 +116,8 @@ class ScriptedPlatform : public Platform {
   // Delivers the next input event; false if none left. Time the screen is
   // hidden moves the end of the wait on with it.
   bool DeliverOne(long& limit);
+  // A key, a mouse action or the hang-up of e, the first event, given to the program.
+  void DeliverInput(ScriptEvent& e);
   void Poll();  // guards against loops that never wait
   [[noreturn]] void Spinning(const char* what);
   bool WaitFor(int timeoutMs, bool keysEnd);

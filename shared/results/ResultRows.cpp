@@ -47,9 +47,10 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
 std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter) {
   std::vector<SlotRow> rows;
   for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
+    const StudentRecord student = s.Record();
+    const int current = CurrentLessonRecord(student);
     for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
+      const LessonRecord& record = student.Lesson(k);
       if (!KeepsRecord(filter, record)) continue;
       const std::string lesson = RecordLesson(record);
       for (int i = 1; i <= kResultSlots; ++i) {
@@ -81,9 +82,10 @@ std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filt
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter) {
   std::vector<TotalRow> rows;
   for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
+    const StudentRecord student = s.Record();
+    const int current = CurrentLessonRecord(student);
     for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
+      const LessonRecord& record = student.Lesson(k);
       if (!KeepsRecord(filter, record)) continue;
       TotalRow row;
       row.student = s.name;
@@ -110,9 +112,11 @@ namespace {
 // The students and lessons the results files hold.
 std::set<std::pair<std::string, std::string>> FileLessons(const Classroom& room) {
   std::set<std::pair<std::string, std::string>> held;
-  for (const ClassroomStudent& s : room.students)
-    for (const LessonRecord& record : s.record.lessons)
+  for (const ClassroomStudent& s : room.students) {
+    const StudentRecord student = s.Record();
+    for (const LessonRecord& record : student.lessons)
       if (!record.Free()) held.insert({s.name, RecordLesson(record)});
+  }
   return held;
 }
 

@@ -1,8 +1,8 @@
 #include "shared/results/ResultsCsv.h"
 
 #include "shared/platform/Cp850.h"
-#include "shared/text/TrimBlanks.h"
 #include "shared/results/Csv.h"
+#include "shared/text/TrimBlanks.h"
 
 namespace ombi {
 

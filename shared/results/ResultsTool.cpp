@@ -4,11 +4,11 @@
 #include <iostream>
 #include <system_error>
 
-#include "shared/tool/ToolCommandLine.h"
-#include "shared/tool/ToolFiles.h"
 #include "shared/results/Classroom.h"
 #include "shared/results/ResultRows.h"
 #include "shared/results/ResultsCsv.h"
+#include "shared/tool/ToolCommandLine.h"
+#include "shared/tool/ToolFiles.h"
 
 namespace ombi {
 

@@ -19,13 +19,13 @@
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "shared/results/Csv.h"
+#include "shared/results/NameMatch.h"
+#include "shared/results/ResultsTool.h"
 #include "student/StudentContext.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"
-#include "shared/results/Csv.h"
-#include "shared/results/NameMatch.h"
-#include "shared/results/ResultsTool.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -501,6 +501,14 @@ TEST(ResultsCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
   };
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
   EXPECT_EQ(CsvRow({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+TEST(ResultsCsv, ARowWrittenFieldByFieldIsTheRowOfItsFields) {
+  std::string out = "x\r\n";
+  CsvRowWriter(out).Field("a").Number(-1000).Field("b,c").Field("").Number(0).End();
+  CsvRowWriter(out).Field("").End();
+  EXPECT_EQ(out, "x\r\n" + CsvRow({"a", "-1000", "b,c", "", "0"}) + CsvRow({""}));
+  EXPECT_EQ(out, "x\r\na,-1000,\"b,c\",,0\r\n\r\n");
 }
 
 TEST(ResultsNames, AGivenNameMatchesWithoutRegardToCaseOrAccents) {

@@ -19,13 +19,14 @@
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "shared/results/Classroom.h"
+#include "shared/results/Csv.h"
+#include "shared/results/NameMatch.h"
+#include "shared/results/ResultsTool.h"
 #include "student/StudentContext.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/TempDir.h"
-#include "shared/results/Csv.h"
-#include "shared/results/NameMatch.h"
-#include "shared/results/ResultsTool.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {
@@ -272,6 +273,45 @@ TEST_F(ResultsClassroom, StudentAndLessonNarrowTheRowsWithoutRegardToCaseOrAccen
   EXPECT_EQ(none.code, kToolOk);
 }
 
+TEST_F(ResultsClassroom, EachStudentIsHeldAsTheFilesBytesAndDecodedWhenAsked) {
+  const Classroom room = ReadClassroom(".", {}, false);
+  ASSERT_EQ(room.students.size(), 3u);  // ZOE's short file left out
+  for (const ClassroomStudent& s : room.students) {
+    const std::string file = ReadBytes(StudentFileName(s.name));
+    EXPECT_EQ(s.bytes, file) << s.name;
+    EXPECT_EQ(EncodeStudentRecord(s.Record()), file) << s.name;
+  }
+  EXPECT_EQ(room.students[1].name, "MARIE");
+  EXPECT_EQ(room.students[1].Record().Lesson(1).Slot(1).score, 812);
+}
+
+TEST_F(ResultsClassroom, AClassWrittenInPiecesKeepsEachStudentsRowsWholeAndInOrder) {
+  // Full files: each student's rows are some 9 kB, the class's far more
+  // than one piece of output.
+  const std::vector<SlotData> slots(kResultSlots, SlotData{"E1", 2, 25, 300, 640});
+  std::vector<LessonRecord> records;
+  for (int k = 1; k <= kLessonRecords; ++k)
+    records.push_back(support::Record(Cp("LEÇON" + std::to_string(k)), k == 4, slots));
+  // In name order, accents aside: the new students between CLéMENT and MARIE.
+  std::vector<std::string> names = {"CLéMENT"};
+  for (char c = 'A'; c <= 'L'; ++c) {
+    names.push_back(std::string("ÉLÈVE") + c);
+    Student(names.back(), records);
+  }
+  names.insert(names.end(), {"MARIE", "PAUL"});
+  Reset();
+  const ToolRun all = Tool({"csv"});
+  std::string expected = kHeader;
+  for (const std::string& name : names) {
+    const std::string one = Tool({"csv", "--student", name}).out;
+    ASSERT_TRUE(one.starts_with(kHeader));
+    expected += one.substr(std::size(kHeader) - 1);
+  }
+  EXPECT_GT(all.out.size(), 100'000u);
+  EXPECT_EQ(all.out, expected);
+  EXPECT_EQ(all.err, kZoeSkipped);
+}
+
 TEST_F(ResultsClassroom, ASoundClassroomGivesExitCodeZeroAndNoMessage) {
   fs::remove("ZOE.ELV");
   Reset();
@@ -501,6 +541,14 @@ TEST(ResultsCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
   };
   for (const Case& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
   EXPECT_EQ(CsvRow({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+TEST(ResultsCsv, ARowWrittenFieldByFieldIsTheRowOfItsFields) {
+  std::string out = "x\r\n";
+  CsvRowWriter(out).Field("a").Number(-1000).Field("b,c").Field("").Number(0).End();
+  CsvRowWriter(out).Field("").End();
+  EXPECT_EQ(out, "x\r\n" + CsvRow({"a", "-1000", "b,c", "", "0"}) + CsvRow({""}));
+  EXPECT_EQ(out, "x\r\na,-1000,\"b,c\",,0\r\n\r\n");
 }
 
 TEST(ResultsNames, AGivenNameMatchesWithoutRegardToCaseOrAccents) {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "shared/platform/Cp850.h"
-#include "shared/text/TrimBlanks.h"
 #include "shared/results/NameMatch.h"
+#include "shared/text/TrimBlanks.h"
 
 namespace ombi::web {
 
@@ -30,10 +30,20 @@ struct PupilSlot {
   long time = 0;
 };
 
-// The class's slots, from the results files and rebuilt from the history.
+// The slots of the results files: every student's, or those of one.
+std::vector<SlotRow> FileSlots(const Classroom& room, const std::string& student) {
+  if (student.empty()) return SlotRows(room, {});
+  std::vector<SlotRow> rows;
+  for (const ClassroomStudent& s : room.students)
+    if (s.name == student) AppendSlotRows(room, s, {}, rows);
+  return rows;
+}
+
+// The class's slots (of one student unless empty), from the results files and
+// rebuilt from the history.
 struct ClassSlots {
-  explicit ClassSlots(const Classroom& room)
-      : files(SlotRows(room, {})), replayed(HistoryOnlyLessons(room)) {}
+  ClassSlots(const Classroom& room, const std::string& student)
+      : files(FileSlots(room, student)), replayed(HistoryOnlyLessons(room)) {}
   std::vector<SlotRow> files;
   std::map<std::pair<std::string, std::string>, ReplayedLesson> replayed;
 };
@@ -96,7 +106,7 @@ PupilView MakePupil(const Classroom& room, const std::string& name) {
     if (t.student == name) fromHistory.emplace(t.lesson, true).first->second &= t.fromHistory;
   std::vector<std::string> lessons;
   for (const auto& [lesson, only] : fromHistory) lessons.push_back(lesson);
-  const ClassSlots all(room);
+  const ClassSlots all(room, name);
   for (const std::string& lesson : Sorted(lessons)) {
     PupilLesson pl;
     pl.lesson = lesson;
@@ -118,7 +128,7 @@ PupilView MakePupil(const Classroom& room, const std::string& name) {
 LessonView MakeLesson(const Classroom& room, const std::string& lesson) {
   LessonView v;
   v.lesson = lesson;
-  const std::vector<PupilSlot> slots = SlotsOf(ClassSlots(room), lesson, "");
+  const std::vector<PupilSlot> slots = SlotsOf(ClassSlots(room, ""), lesson, "");
   std::vector<std::string> pupils;
   std::map<int, LessonExercise> byNumber;
   for (const PupilSlot& s : slots) {

@@ -58,8 +58,12 @@ std::string Cp850CharToUtf8(uint8_t code) {
 
 std::string Cp850ToUtf8(std::string_view cp) {
   std::string s;
-  for (unsigned char c : cp) AppendUtf8(s, kTable[c]);
+  AppendCp850AsUtf8(s, cp);
   return s;
+}
+
+void AppendCp850AsUtf8(std::string& out, std::string_view cp) {
+  for (unsigned char c : cp) AppendUtf8(out, kTable[c]);
 }
 
 char32_t DecodeUtf8(std::string_view s, size_t& i) {

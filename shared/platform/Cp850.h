@@ -19,6 +19,9 @@ std::string Cp850CharToUtf8(uint8_t code);
 // A whole code-page-850 string as UTF-8.
 std::string Cp850ToUtf8(std::string_view cp);
 
+// The same, appended to out.
+void AppendCp850AsUtf8(std::string& out, std::string_view cp);
+
 // A UTF-8 text as code page 850; characters the code page lacks become '?'.
 // Used for the program's own literals: Cp("Mémoire") gives "M\x82moire".
 std::string Cp(std::string_view utf8);

@@ -1,6 +1,7 @@
 #include "shared/results/Classroom.h"
 
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "shared/classroom/FilePicker.h"
@@ -12,10 +13,10 @@
 #include "shared/lesson/LessonFileName.h"
 #include "shared/lesson/Startup.h"
 #include "shared/platform/Cp850.h"
-#include "shared/text/TrimBlanks.h"
-#include "shared/tool/ReadLessonBytes.h"
 #include "shared/results/NameMatch.h"
 #include "shared/results/StudentFileCheck.h"
+#include "shared/text/TrimBlanks.h"
+#include "shared/tool/ReadLessonBytes.h"
 
 namespace ombi {
 
@@ -29,11 +30,26 @@ void Report(Classroom& room, const fs::path& path, int line, std::string message
   room.problems.push_back({Shown(path), line, std::move(message)});
 }
 
-void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
+// The lessons to read, each once, in the order the records name them first.
+struct LessonNames {
+  std::vector<std::string> inOrder;
+  std::set<std::string> seen;
+
+  void Add(const std::string& name) {
+    if (seen.insert(name).second) inOrder.push_back(name);
+  }
+};
+
+// Reads the results files, each decoded once: checked, and the lessons its
+// records name noted in lessons.
+void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom& room,
+                  LessonNames& lessons) {
   std::vector<std::string> leftOut;
   std::vector<std::string> names = ListFiles(kStudentExtension, dir.string(), &leftOut);
   SortNames(names);
   SortNames(leftOut);
+  room.students.reserve(names.size());
+  StudentRecord record;
   for (const std::string& file : leftOut) {
     const std::string stem = fs::path(file).stem().string();
     if (!filter.student.empty() && NameKey(filter.student) != NameKey(stem)) continue;
@@ -59,16 +75,15 @@ void ReadStudents(const fs::path& dir, const ClassroomFilter& filter, Classroom&
       Report(room, shown, 0, "cannot be read; skipped");
       continue;
     }
-    const std::string& bytes = file.bytes;
-    const std::string damage = StudentFileDamage(bytes);
+    const std::string damage = StudentFileDamage(file.bytes, record);
     if (!damage.empty()) {
       Report(room, shown, 0, "not a sound results file (" + damage + "); skipped");
       continue;
     }
-    ClassroomStudent student;
-    student.name = name;
-    DecodeStudentRecord(bytes, student.record);
-    room.students.push_back(std::move(student));
+    for (const LessonRecord& r : record.lessons)
+      if (KeepsRecord(filter, r)) lessons.Add(RecordLesson(r));
+    // A copy holds the file's size, however the read was buffered.
+    room.students.push_back({name, std::string(file.bytes)});
   }
 }
 
@@ -94,14 +109,9 @@ ClassroomLesson ReadLesson(const fs::path& dir, const std::string& name, Classro
   return lesson;
 }
 
-void ReadLessons(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
-  auto read = [&](const std::string& name) {
-    if (room.lessons.count(name) == 0) room.lessons[name] = ReadLesson(dir, name, room);
-  };
-  for (const ClassroomStudent& s : room.students)
-    for (const LessonRecord& record : s.record.lessons)
-      if (KeepsRecord(filter, record)) read(RecordLesson(record));
-  for (const HistoryRun& run : room.history) read(run.lesson);
+void ReadLessons(const fs::path& dir, LessonNames& names, Classroom& room) {
+  for (const HistoryRun& run : room.history) names.Add(run.lesson);
+  for (const std::string& name : names.inOrder) room.lessons[name] = ReadLesson(dir, name, room);
 }
 
 void ReadHistory(const fs::path& dir, const ClassroomFilter& filter, Classroom& room) {
@@ -153,6 +163,12 @@ void ReadScores(const fs::path& dir, const ClassroomFilter& filter, Classroom& r
 
 }  // namespace
 
+StudentRecord ClassroomStudent::Record() const {
+  StudentRecord record;
+  DecodeStudentRecord(bytes, record);
+  return record;
+}
+
 bool KeepsRecord(const ClassroomFilter& filter, const LessonRecord& record) {
   const std::string lesson = RecordLesson(record);
   return !lesson.empty() && NameMatches(filter.lesson, lesson);
@@ -161,9 +177,10 @@ bool KeepsRecord(const ClassroomFilter& filter, const LessonRecord& record) {
 Classroom ReadClassroom(const fs::path& dir, const ClassroomFilter& filter, bool withScores,
                         bool withHistory) {
   Classroom room;
-  ReadStudents(dir, filter, room);
+  LessonNames lessons;
+  ReadStudents(dir, filter, room, lessons);
   if (withHistory) ReadHistory(dir, filter, room);
-  ReadLessons(dir, filter, room);
+  ReadLessons(dir, lessons, room);
   if (withScores) ReadScores(dir, filter, room);
   return room;
 }

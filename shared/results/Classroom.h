@@ -21,9 +21,13 @@ struct ClassroomFilter {
   std::string lesson;
 };
 
+// A student as the results file holds it: the file's bytes, decoded when
+// asked, so that a class weighs in memory about what its files weigh.
 struct ClassroomStudent {
-  std::string name;  // code page 850, the file's name before ".ELV"
-  StudentRecord record;
+  std::string name;   // code page 850, the file's name before ".ELV"
+  std::string bytes;  // the file's 1920 bytes, found sound when read
+
+  StudentRecord Record() const;
 };
 
 // A lesson named by a record, as the loader builds its exercise list.

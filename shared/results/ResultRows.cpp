@@ -44,46 +44,50 @@ int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_v
   return 0;
 }
 
-std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter) {
-  std::vector<SlotRow> rows;
-  for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
-    for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
-      if (!KeepsRecord(filter, record)) continue;
-      const std::string lesson = RecordLesson(record);
-      for (int i = 1; i <= kResultSlots; ++i) {
-        if (record.Slot(i).Free()) continue;
-        const ClassroomLesson& known = LessonOf(room, lesson);
-        // Up to the lesson's end, a slot counts for the exercise now at its place.
-        const ResultSlot slot = known.loaded && i <= known.list.count
-                                    ? CountedSlot(record, i, known.list)
-                                    : record.Slot(i);
-        SlotRow row;
-        row.student = s.name;
-        row.lesson = lesson;
-        row.record = k;
-        row.exercise = i;
-        row.code = slot.code;
-        row.title = SlotTitle(known, i, slot.code);
-        row.passages = slot.passages;
-        row.help = slot.help;
-        row.time = slot.time;
-        row.score = slot.score;
-        row.current = k == current;
-        rows.push_back(std::move(row));
-      }
+void AppendSlotRows(const Classroom& room, const ClassroomStudent& s, const ClassroomFilter& filter,
+                    std::vector<SlotRow>& rows) {
+  const StudentRecord student = s.Record();
+  const int current = CurrentLessonRecord(student);
+  for (int k = 1; k <= kLessonRecords; ++k) {
+    const LessonRecord& record = student.Lesson(k);
+    if (!KeepsRecord(filter, record)) continue;
+    const std::string lesson = RecordLesson(record);
+    const ClassroomLesson& known = LessonOf(room, lesson);
+    for (int i = 1; i <= kResultSlots; ++i) {
+      if (record.Slot(i).Free()) continue;
+      // Up to the lesson's end, a slot counts for the exercise now at its place.
+      const ResultSlot slot = known.loaded && i <= known.list.count
+                                  ? CountedSlot(record, i, known.list)
+                                  : record.Slot(i);
+      SlotRow& row = rows.emplace_back();
+      row.student = s.name;
+      row.lesson = lesson;
+      row.record = k;
+      row.exercise = i;
+      row.code = slot.code;
+      row.title = SlotTitle(known, i, slot.code);
+      row.passages = slot.passages;
+      row.help = slot.help;
+      row.time = slot.time;
+      row.score = slot.score;
+      row.current = k == current;
     }
   }
+}
+
+std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter) {
+  std::vector<SlotRow> rows;
+  for (const ClassroomStudent& s : room.students) AppendSlotRows(room, s, filter, rows);
   return rows;
 }
 
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter) {
   std::vector<TotalRow> rows;
   for (const ClassroomStudent& s : room.students) {
-    const int current = CurrentLessonRecord(s.record);
+    const StudentRecord student = s.Record();
+    const int current = CurrentLessonRecord(student);
     for (int k = 1; k <= kLessonRecords; ++k) {
-      const LessonRecord& record = s.record.Lesson(k);
+      const LessonRecord& record = student.Lesson(k);
       if (!KeepsRecord(filter, record)) continue;
       TotalRow row;
       row.student = s.name;
@@ -110,9 +114,11 @@ namespace {
 // The students and lessons the results files hold.
 std::set<std::pair<std::string, std::string>> FileLessons(const Classroom& room) {
   std::set<std::pair<std::string, std::string>> held;
-  for (const ClassroomStudent& s : room.students)
-    for (const LessonRecord& record : s.record.lessons)
+  for (const ClassroomStudent& s : room.students) {
+    const StudentRecord student = s.Record();
+    for (const LessonRecord& record : student.lessons)
       if (!record.Free()) held.insert({s.name, RecordLesson(record)});
+  }
   return held;
 }
 

@@ -51,6 +51,10 @@ int CountedExercises(const ClassroomLesson& lesson, const LessonRecord& record);
 // viewer shows it; 0 when the lesson has no table or the student is not in it.
 int ScorePlace(const ScoreTables& tables, std::string_view lesson, std::string_view student);
 
+// The rows of one student's slots in use, appended to rows.
+void AppendSlotRows(const Classroom& room, const ClassroomStudent& student,
+                    const ClassroomFilter& filter, std::vector<SlotRow>& rows);
+// Those of every student, students in the viewer's order.
 std::vector<SlotRow> SlotRows(const Classroom& room, const ClassroomFilter& filter);
 std::vector<TotalRow> TotalRows(const Classroom& room, const ClassroomFilter& filter);
 

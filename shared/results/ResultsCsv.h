@@ -1,5 +1,7 @@
 #pragma once
 // The tables of the tool as CSV text in UTF-8, each with its header row.
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,10 @@
 
 namespace ombi {
 
-std::string SlotRowsCsv(const std::vector<SlotRow>& rows);
+// The slot rows of the class (SlotRows) written to out student by student,
+// so that no more than one student's rows are ever held; the rows written.
+std::size_t WriteSlotRowsCsv(const Classroom& room, const ClassroomFilter& filter,
+                             std::ostream& out);
 std::string TotalRowsCsv(const std::vector<TotalRow>& rows);
 std::string HistoryRunsCsv(const std::vector<HistoryRun>& runs);
 

@@ -4,11 +4,11 @@
 #include <iostream>
 #include <system_error>
 
-#include "shared/tool/ToolCommandLine.h"
-#include "shared/tool/ToolFiles.h"
 #include "shared/results/Classroom.h"
 #include "shared/results/ResultRows.h"
 #include "shared/results/ResultsCsv.h"
+#include "shared/tool/ToolCommandLine.h"
+#include "shared/tool/ToolFiles.h"
 
 namespace ombi {
 
@@ -221,9 +221,7 @@ int Run(const Command& c, const Request& req, std::ostream& out, std::ostream& e
     empty = runs.empty();
     out << HistoryRunsCsv(runs);
   } else if (c.table == Table::Slots) {
-    const std::vector<SlotRow> rows = SlotRows(room, req.filter);
-    empty = rows.empty();
-    out << SlotRowsCsv(rows);
+    empty = WriteSlotRowsCsv(room, req.filter, out) == 0;
   } else {
     const std::vector<TotalRow> rows = ClassTotalRows(room, req.filter);
     empty = rows.empty();

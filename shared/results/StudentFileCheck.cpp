@@ -20,8 +20,9 @@ std::string StudentFileSizeDamage(std::uintmax_t size) {
          std::to_string(kStudentRecordSize);
 }
 
-std::string StudentFileDamage(std::string_view bytes) {
+std::string StudentFileDamage(std::string_view bytes, StudentRecord& decoded) {
   if (bytes.size() != kStudentRecordSize) return StudentFileSizeDamage(bytes.size());
+  DecodeStudentRecord(bytes, decoded);
   const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
   for (int k = 1; k <= kLessonRecords; ++k) {
     const uint8_t* rec = in + (k - 1) * kLessonRecordSize;
@@ -29,18 +30,18 @@ std::string StudentFileDamage(std::string_view bytes) {
     if (rec[0] > kStudentNameWidth)
       return InRecord(k, "has a lesson name of " + std::to_string(rec[0]) + " characters");
     if (rec[9] > 1) return InRecord(k, "has a current flag of " + std::to_string(rec[9]));
-    const LessonRecord record = DecodeLessonRecord(rec);
+    const LessonRecord& record = decoded.Lesson(k);
     for (int i = 1; i <= kResultSlots; ++i) {
       const uint8_t* raw = rec + 10 + (i - 1) * kResultSlotSize;
       const ResultSlot& slot = record.Slot(i);
-      const std::string where = "slot " + std::to_string(i);
+      auto where = [i] { return "slot " + std::to_string(i); };
       if (raw[0] > 2)
-        return InRecord(k, where + " has a code of " + std::to_string(raw[0]) + " characters");
+        return InRecord(k, where() + " has a code of " + std::to_string(raw[0]) + " characters");
       if (slot.Free()) continue;
       if (slot.score < 0 || slot.score > 1000)
-        return InRecord(k, where + " has a score of " + std::to_string(slot.score));
+        return InRecord(k, where() + " has a score of " + std::to_string(slot.score));
       if (slot.help < 0 || slot.help > 100)
-        return InRecord(k, where + " has a help of " + std::to_string(slot.help) + " %");
+        return InRecord(k, where() + " has a help of " + std::to_string(slot.help) + " %");
     }
   }
   return std::string();

@@ -2,13 +2,15 @@
 
 namespace ombi {
 
-std::string TrimBlanks(std::string_view s) {
+std::string_view TrimBlanksView(std::string_view s) {
   size_t b = 0;
   while (b < s.size() && s[b] == ' ') ++b;
   size_t e = s.size();
   while (e > b && s[e - 1] == ' ') --e;
-  return std::string(s.substr(b, e - b));
+  return s.substr(b, e - b);
 }
+
+std::string TrimBlanks(std::string_view s) { return std::string(TrimBlanksView(s)); }
 
 void TrimBlanksInPlace(std::string& s) { s = TrimBlanks(s); }
 

@@ -8,6 +8,9 @@ namespace ombi {
 // The text without its leading and trailing blanks.
 std::string TrimBlanks(std::string_view s);
 
+// The same, as a view into s: nothing copied.
+std::string_view TrimBlanksView(std::string_view s);
+
 // In/out form: trims the text in place.
 void TrimBlanksInPlace(std::string& s);
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "shared/engine/ExerciseKinds.h"
 #include "tests/support/BuiltProgram.h"
 
 namespace ombi {
@@ -23,7 +24,12 @@ TEST(GuideLessons, TheExamplesAreCleanAndShowEveryKind) {
         letters.insert(a.out[code]);
     }
   }
-  EXPECT_EQ(std::string(letters.begin(), letters.end()), "ABCDEFGHIJKLMNOPQRSUWXY");
+  // Every kind that runs, as the kinds table has them.
+  std::set<char> running;
+  for (const ExerciseKind& k : ExerciseKinds())
+    if (k.routine != nullptr) running.insert(k.letter);
+  EXPECT_EQ(std::string(letters.begin(), letters.end()),
+            std::string(running.begin(), running.end()));
 }
 
 }  // namespace

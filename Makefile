@@ -89,8 +89,8 @@ without-npm-test: setup
 # The benchmarks, in one run (not part of the tests): terminal bytes of the
 # first screens, the text path and LECTURE on a terminal, bytes per change,
 # the idle cost beside a minimal curses peer (SECS seconds a measure), the
-# class page and the run history at a school year's size, and ombiweb under
-# a class (bench-web).
+# class page and the run history at a school year's size, ombiweb under a
+# class (bench-web) and its system calls per key beside the floor.
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
@@ -100,6 +100,7 @@ bench: build
 	$(BUILD)/bench_web_class_history
 	sh bench/idle.sh $(BUILD) $(BUILD)/peer_clock_prompt
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
+	sh bench/web_syscalls.sh $(BUILD) demo
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo
 # through ombiweb, the server's CPU and memory; then the wrong passwords it

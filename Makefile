@@ -91,8 +91,9 @@ without-npm-test: setup
 # the idle cost and resident memory beside a minimal curses peer (SECS
 # seconds a measure), the class page and the run history at a school year's
 # size, bytes and system calls per key under ombiweb beside a terminal and
-# the floor, ombiresults on 1000 students beside cat, ombiweb under a class
-# (bench-web), and speech: request to first sample.
+# the floor (one key alone, then 25 pupils typing), ombiresults on 1000
+# students beside cat, ombiweb under a class (bench-web), and speech:
+# request to first sample.
 bench: build
 	@sh bench/setup.sh
 	cc -O2 -Wall -Wextra bench/peers/clock_prompt.c -lncursesw -o $(BUILD)/peer_clock_prompt
@@ -105,6 +106,7 @@ bench: build
 	$(BUILD)/bench_results_csv $(BUILD)/ombiresults demo 1000
 	$(BUILD)/bench_web_load $(BUILD)/ombiweb demo 200 20 5
 	$(BUILD)/bench_speech_latency
+	sh bench/web_syscalls.sh $(BUILD) demo
 
 # 200 pupils' connections typing 5 keys a second for 20 s: keystroke to echo
 # through ombiweb, the server's CPU and memory; then the wrong passwords it

@@ -85,6 +85,26 @@ TEST_F(WebLimits, AnIdleSessionIsEndedAndItsProgramHungUp) {
   EXPECT_TRUE(NoProgramLeft()) << log();
 }
 
+TEST_F(WebLimits, KeysKeepASessionPastItsIdleTime) {
+  Start({"--idle-seconds", "2"});
+  WsClient ws;
+  ASSERT_TRUE(ws.Connect(port(), "/ws"));
+  ASSERT_TRUE(ws.WaitForText("[ENTREE]"));
+  ws.SendKeys("\r");
+  ASSERT_TRUE(ws.WaitForText("Eleve : "));
+  // Two idle times and more of typing, a key each half second.
+  for (int i = 0; i < 10; ++i) {
+    ws.SendKeys(i % 2 ? "\x7f" : "a");
+    ASSERT_FALSE(ws.WaitClosed(500)) << "ended while typing, key " << i;
+  }
+  const auto quiet = Clock::now();
+  ASSERT_TRUE(ws.WaitClosed(10000));
+  EXPECT_GE(Clock::now() - quiet, std::chrono::milliseconds(1400));
+  ASSERT_FALSE(ws.Words().empty());
+  EXPECT_EQ(ws.Words().back(), "idle");
+  EXPECT_TRUE(NoProgramLeft()) << log();
+}
+
 TEST_F(WebLimits, OversizedRequestsAreRefused) {
   Start();
   const std::string big =

@@ -117,13 +117,18 @@ void TerminalSession::StartProgram() {
   program_ = Program::Running;
   counted_.emplace(ctx_.sessions);
   pty_.assign(child.master);
+  // Reads and writes that find the terminal empty or full say so at once:
+  // nothing here may block the server.
+  error_code ignored;
+  pty_.non_blocking(true, ignored);
   ctx_.reaper.Watch(pid_, [self = shared_from_this()](int status) { self->ProgramEnded(status); });
   std::erase_if(ctx_.live, [](const auto& w) { return w.expired(); });
   ctx_.live.push_back(weak_from_this());
   ctx_.Log(peer_, "GET", route_.path, 101,
            std::string(route_.program) + " pid " + std::to_string(pid_) + " started");
   ReadProgram();
-  ArmIdle();
+  lastInput_ = Clock::now();
+  ArmIdle(IdleDeadline());
 }
 
 // ---- from the page to the program
@@ -150,6 +155,7 @@ void TerminalSession::PageRead(const error_code& ec) {
     closeTimer_.cancel();
     return;
   }
+  const auto now = Clock::now();
   const size_t n = in_.size();
   std::string msg = beast::buffers_to_string(in_.data());
   in_.consume(n);
@@ -164,9 +170,9 @@ void TerminalSession::PageRead(const error_code& ec) {
   } else if (PtyOpen()) {
     toProgram_ += msg;
     WriteProgram();
-    ArmIdle();
+    lastInput_ = now;
   }
-  ReadAgain(budget_.Take(static_cast<long>(n), Clock::now()));
+  ReadAgain(budget_.Take(static_cast<long>(n), now));
 }
 
 void TerminalSession::ReadAgain(std::chrono::milliseconds wait) {
@@ -188,6 +194,15 @@ void TerminalSession::ReadAgain(std::chrono::milliseconds wait) {
 void TerminalSession::WriteProgram() {
   // What is being written is never empty: one write at a time.
   if (!writingToProgram_.empty() || toProgram_.empty() || !PtyOpen()) return;
+  // Written at once while the terminal has room; the rest waits for it.
+  error_code ec;
+  const size_t done = pty_.write_some(asio::buffer(toProgram_), ec);
+  if (ec && ec != asio::error::would_block) {
+    toProgram_.clear();  // the terminal is gone: the read side sees it too
+    return;
+  }
+  toProgram_.erase(0, done);
+  if (toProgram_.empty()) return;
   writingToProgram_.swap(toProgram_);
   asio::async_write(pty_, asio::buffer(writingToProgram_),
                     [self = shared_from_this()](const error_code& ec, size_t) {
@@ -205,12 +220,24 @@ void TerminalSession::WriteProgram() {
 // ---- from the program to the page
 
 // One read at a time: the next is started only when the last has ended,
-// at once or once the page has taken its output.
+// at once or once the page has taken its output. It waits for the terminal
+// to hold output instead of trying a read on the chance that it does.
 void TerminalSession::ReadProgram() {
   if (!PtyOpen()) return;
-  pty_.async_read_some(
-      asio::buffer(out_),
-      [self = shared_from_this()](const error_code& ec, size_t n) { self->ProgramRead(ec, n); });
+  pty_.async_wait(asio::posix::stream_descriptor::wait_read,
+                  [self = shared_from_this()](const error_code& ec) {
+                    if (!ec && self->PtyOpen()) self->ReadProgramOnce();
+                  });
+}
+
+void TerminalSession::ReadProgramOnce() {
+  error_code ec;
+  const size_t n = pty_.read_some(asio::buffer(out_), ec);
+  if (ec == asio::error::would_block) {
+    ReadProgram();  // readable, yet taken before this read: rare
+    return;
+  }
+  ProgramRead(ec, n);
 }
 
 void TerminalSession::ProgramRead(const error_code& ec, size_t n) {
@@ -363,10 +390,21 @@ void TerminalSession::Finish() {
   ClosePage(websocket::close_code::normal, "exit");
 }
 
-void TerminalSession::ArmIdle() {
-  idle_.expires_after(std::chrono::seconds(ctx_.opt.idleSeconds));
+TerminalSession::Clock::time_point TerminalSession::IdleDeadline() const {
+  return lastInput_ + std::chrono::seconds(ctx_.opt.idleSeconds);
+}
+
+// A key only moves the last input's time: the timer, found early when it
+// fires, waits again for what is left.
+void TerminalSession::ArmIdle(Clock::time_point deadline) {
+  idle_.expires_at(deadline);
   idle_.async_wait([self = shared_from_this()](const error_code& ec) {
     if (ec || !self->Running()) return;
+    const Clock::time_point due = self->IdleDeadline();
+    if (Clock::now() < due) {
+      self->ArmIdle(due);
+      return;
+    }
     self->ctx_.Log(self->peer_, "-", self->route_.path, 0,
                    std::string(self->route_.program) + " pid " + std::to_string(self->pid_) +
                        " idle: hung up");

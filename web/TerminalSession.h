@@ -57,6 +57,7 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   void PageRead(const error_code& ec);
   void ReadAgain(std::chrono::milliseconds wait);
   void ReadProgram();
+  void ReadProgramOnce();
   void ProgramRead(const error_code& ec, size_t n);
   void WriteProgram();
   // resumesProgram: the program's output, whose next read waits for it.
@@ -67,7 +68,8 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   void HangUp();
   void ProgramEnded(int status);
   void Finish();
-  void ArmIdle();
+  void ArmIdle(Clock::time_point deadline);
+  Clock::time_point IdleDeadline() const;
   size_t Backlog() const { return toProgram_.size() + writingToProgram_.size(); }
 
   WebContext& ctx_;
@@ -77,7 +79,7 @@ class TerminalSession : public std::enable_shared_from_this<TerminalSession> {
   std::string peer_;
   pid_t pid_ = -1;
   int exitStatus_ = 0;
-  Clock::time_point started_;
+  Clock::time_point started_, lastInput_;
   InputBudget budget_;
   std::optional<Counted> counted_;  // in ctx_.sessions while the program runs
   std::unique_ptr<AddressHold> hold_;

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "shared/speech/SpeechText.h"
 
 #if OMBI_SPEECH
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 #endif
 
@@ -40,6 +42,40 @@ class SpeakerVoice : public Voice {
 };
 
 #if OMBI_SPEECH
+// The synthesiser's library, loaded when a program first speaks: linked in,
+// it would bring its sound servers' libraries into every program, whether
+// it speaks or not (megabytes a pupil on a class server).
+struct Espeak {
+  decltype(&espeak_Initialize) initialize = nullptr;
+  decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+  decltype(&espeak_SetSynthCallback) setSynthCallback = nullptr;
+  decltype(&espeak_SetParameter) setParameter = nullptr;
+  decltype(&espeak_Synth) synth = nullptr;
+  decltype(&espeak_Cancel) cancel = nullptr;
+
+  // Null when the library or one of its functions is missing.
+  static const Espeak* Load() {
+    static const Espeak loaded = [] {
+      Espeak e;
+      void* lib = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+      if (!lib) return e;
+      auto take = [lib](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      };
+      take(e.initialize, "espeak_Initialize");
+      take(e.setVoiceByName, "espeak_SetVoiceByName");
+      take(e.setSynthCallback, "espeak_SetSynthCallback");
+      take(e.setParameter, "espeak_SetParameter");
+      take(e.synth, "espeak_Synth");
+      take(e.cancel, "espeak_Cancel");
+      return e;
+    }();
+    const bool whole = loaded.initialize && loaded.setVoiceByName && loaded.setSynthCallback &&
+                       loaded.setParameter && loaded.synth && loaded.cancel;
+    return whole ? &loaded : nullptr;
+  }
+};
+
 int TakeSamples(short* wav, int count, espeak_EVENT* events) {
   auto* c = events ? static_cast<Collector*>(events->user_data) : nullptr;
   if (!c || !wav || count <= 0) return 0;
@@ -67,11 +103,13 @@ std::unique_ptr<Synthesiser> Synthesiser::Open(Output output) {
   } library = [output] {
     // Samples come in pieces of 20 ms, so that the first one is soon there;
     // playback keeps the synthesiser's own buffer.
+    const Espeak* e = Espeak::Load();
+    if (!e) return Library{output, 0};
     const espeak_AUDIO_OUTPUT mode =
         output == Output::Speakers ? AUDIO_OUTPUT_PLAYBACK : AUDIO_OUTPUT_SYNCHRONOUS;
-    int rate = espeak_Initialize(mode, output == Output::Speakers ? 0 : 20, nullptr, 0);
-    if (rate > 0 && espeak_SetVoiceByName("fr") != EE_OK) rate = 0;
-    if (rate > 0) espeak_SetSynthCallback(TakeSamples);
+    int rate = e->initialize(mode, output == Output::Speakers ? 0 : 20, nullptr, 0);
+    if (rate > 0 && e->setVoiceByName("fr") != EE_OK) rate = 0;
+    if (rate > 0) e->setSynthCallback(TakeSamples);
     return Library{output, rate};
   }();
   if (library.rate <= 0 || library.output != output) return nullptr;
@@ -81,13 +119,14 @@ std::unique_ptr<Synthesiser> Synthesiser::Open(Output output) {
 Synthesiser::~Synthesiser() { Hush(); }
 
 void Synthesiser::Queue(std::string_view cp850, SpeechPace pace, void* collector) {
+  const Espeak* e = Espeak::Load();  // loaded: Open made this synthesiser
   const PaceSettings p = PaceOf(pace);
-  espeak_SetParameter(espeakRATE, p.wordsPerMinute, 0);
-  espeak_SetParameter(espeakWORDGAP, p.wordGap, 0);
+  e->setParameter(espeakRATE, p.wordsPerMinute, 0);
+  e->setParameter(espeakWORDGAP, p.wordGap, 0);
   for (const std::string& sentence : SpeechSentences(cp850)) {
     const std::string markup = SentenceMarkup(sentence, p.sentencePauseMs);
-    espeak_Synth(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0,
-                 espeakCHARS_UTF8 | espeakSSML, nullptr, collector);
+    e->synth(markup.c_str(), markup.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML,
+             nullptr, collector);
   }
 }
 
@@ -105,7 +144,7 @@ void Synthesiser::Play(std::string_view cp850, SpeechPace pace) {
 }
 
 void Synthesiser::Hush() {
-  if (output_ == Output::Speakers) espeak_Cancel();
+  if (output_ == Output::Speakers) Espeak::Load()->cancel();
 }
 #else
 bool SpeechBuilt() { return false; }

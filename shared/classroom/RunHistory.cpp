@@ -1,5 +1,6 @@
 #include "shared/classroom/RunHistory.h"
 
+#include <dlfcn.h>
 #include <signal.h>
 #include <sqlite3.h>
 
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <map>
 #include <system_error>
+#include <thread>
+#include <type_traits>
 
 #include "shared/platform/Cp850.h"
 
@@ -49,45 +52,110 @@ constexpr char kSelect[] =
     " WHERE (?1 = '' OR student = ?1) AND (?2 = '' OR lesson = ?2) AND (?3 = '' OR at >= ?3)"
     " ORDER BY id";
 
+// The SQLite library, loaded when a history is first opened: linked in,
+// every program would keep its pages resident from the start, whether it
+// writes a run or not (a class server runs one program per pupil).
+struct Sqlite {
+  decltype(&sqlite3_open_v2) open_v2 = nullptr;
+  decltype(&sqlite3_busy_handler) busy_handler = nullptr;
+  decltype(&sqlite3_close) close = nullptr;
+  decltype(&sqlite3_exec) exec = nullptr;
+  decltype(&sqlite3_prepare_v2) prepare_v2 = nullptr;
+  decltype(&sqlite3_step) step = nullptr;
+  decltype(&sqlite3_column_int) column_int = nullptr;
+  decltype(&sqlite3_finalize) finalize = nullptr;
+  decltype(&sqlite3_errmsg) errmsg = nullptr;
+  decltype(&sqlite3_errstr) errstr = nullptr;
+  decltype(&sqlite3_bind_text) bind_text = nullptr;
+  decltype(&sqlite3_bind_int) bind_int = nullptr;
+  decltype(&sqlite3_column_text) column_text = nullptr;
+  decltype(&sqlite3_column_bytes) column_bytes = nullptr;
+  decltype(&sqlite3_reset) reset = nullptr;
+};
+
+// Null when the library or one of its functions is missing.
+const Sqlite* LoadSqlite() {
+  static const Sqlite loaded = [] {
+    Sqlite l;
+    void* so = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!so) return l;
+    auto take = [so](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
+    };
+    take(l.open_v2, "sqlite3_open_v2");
+    take(l.busy_handler, "sqlite3_busy_handler");
+    take(l.close, "sqlite3_close");
+    take(l.exec, "sqlite3_exec");
+    take(l.prepare_v2, "sqlite3_prepare_v2");
+    take(l.step, "sqlite3_step");
+    take(l.column_int, "sqlite3_column_int");
+    take(l.finalize, "sqlite3_finalize");
+    take(l.errmsg, "sqlite3_errmsg");
+    take(l.errstr, "sqlite3_errstr");
+    take(l.bind_text, "sqlite3_bind_text");
+    take(l.bind_int, "sqlite3_bind_int");
+    take(l.column_text, "sqlite3_column_text");
+    take(l.column_bytes, "sqlite3_column_bytes");
+    take(l.reset, "sqlite3_reset");
+    return l;
+  }();
+  const bool whole = loaded.open_v2 && loaded.busy_handler && loaded.close && loaded.exec &&
+                     loaded.prepare_v2 && loaded.step && loaded.column_int && loaded.finalize &&
+                     loaded.errmsg && loaded.errstr && loaded.bind_text && loaded.bind_int &&
+                     loaded.column_text && loaded.column_bytes && loaded.reset;
+  return whole ? &loaded : nullptr;
+}
+
+// The library, once a database is open (Db makes sure it is loaded).
+const Sqlite& Lib() { return *LoadSqlite(); }
+
 // One open database, closed when it goes.
 class Db {
  public:
   Db(const fs::path& file, int flags) {
-    rc_ = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc_ == SQLITE_OK) sqlite3_busy_handler(db_, RetryBriefly, &deadline_);
+    if (!LoadSqlite()) {
+      rc_ = SQLITE_CANTOPEN;
+      missing_ = true;
+      return;
+    }
+    rc_ = Lib().open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc_ == SQLITE_OK) Lib().busy_handler(db_, RetryBriefly, &deadline_);
   }
-  ~Db() { sqlite3_close(db_); }
+  ~Db() {
+    if (!missing_) Lib().close(db_);
+  }
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
 
   bool Ok() const { return rc_ == SQLITE_OK; }
   sqlite3* Get() const { return db_; }
   bool Exec(const char* sql) {
-    rc_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    rc_ = Lib().exec(db_, sql, nullptr, nullptr, nullptr);
     return Ok();
   }
   // The first column of the first row of a pragma or query; -1 on failure.
   int Number(const char* sql) {
     sqlite3_stmt* st = nullptr;
     int value = -1;
-    rc_ = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+    rc_ = Lib().prepare_v2(db_, sql, -1, &st, nullptr);
     if (rc_ == SQLITE_OK) {
-      rc_ = sqlite3_step(st);
+      rc_ = Lib().step(st);
       if (rc_ == SQLITE_ROW) {
-        value = sqlite3_column_int(st, 0);
+        value = Lib().column_int(st, 0);
         rc_ = SQLITE_OK;
       } else if (rc_ == SQLITE_DONE) {
         value = 0;
         rc_ = SQLITE_OK;
       }
     }
-    sqlite3_finalize(st);
+    Lib().finalize(st);
     return value;
   }
   void Set(int rc) { rc_ = rc; }
   std::string Problem() const {
+    if (missing_) return "the SQLite library (libsqlite3.so.0) cannot be loaded";
     if (rc_ == SQLITE_BUSY || rc_ == SQLITE_LOCKED) return "busy for too long";
-    return db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc_);
+    return db_ ? Lib().errmsg(db_) : Lib().errstr(rc_);
   }
 
  private:
@@ -97,11 +165,12 @@ class Db {
     if (std::chrono::steady_clock::now() >
         *static_cast<std::chrono::steady_clock::time_point*>(deadline))
       return 0;
-    sqlite3_sleep(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return 1;
   }
 
   sqlite3* db_ = nullptr;
+  bool missing_ = false;  // no library: nothing was opened
   int rc_ = SQLITE_OK;
   std::chrono::steady_clock::time_point deadline_ =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(kHistoryBusyMs);
@@ -110,31 +179,29 @@ class Db {
 // A prepared statement, finalised when it goes.
 class Statement {
  public:
-  Statement(Db& db, const char* sql) {
-    db.Set(sqlite3_prepare_v2(db.Get(), sql, -1, &st_, nullptr));
-  }
-  ~Statement() { sqlite3_finalize(st_); }
+  Statement(Db& db, const char* sql) { db.Set(Lib().prepare_v2(db.Get(), sql, -1, &st_, nullptr)); }
+  ~Statement() { Lib().finalize(st_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
   sqlite3_stmt* Get() const { return st_; }
   void Text(int i, std::string_view cp850) {
     const std::string utf8 = Cp850ToUtf8(cp850);
-    sqlite3_bind_text(st_, i, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    Lib().bind_text(st_, i, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
   }
-  void Int(int i, int v) { sqlite3_bind_int(st_, i, v); }
+  void Int(int i, int v) { Lib().bind_int(st_, i, v); }
   // The same few names come back on every row: each is converted once.
   std::string TextAt(int i) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    const auto* p = reinterpret_cast<const char*>(Lib().column_text(st_, i));
     if (!p) return {};
-    const std::string_view utf8(p, sqlite3_column_bytes(st_, i));
+    const std::string_view utf8(p, Lib().column_bytes(st_, i));
     if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
       return std::string(utf8);
     auto it = converted_.find(utf8);
     if (it == converted_.end()) it = converted_.emplace(std::string(utf8), Cp(utf8)).first;
     return it->second;
   }
-  int IntAt(int i) const { return sqlite3_column_int(st_, i); }
+  int IntAt(int i) const { return Lib().column_int(st_, i); }
 
  private:
   sqlite3_stmt* st_ = nullptr;
@@ -162,7 +229,7 @@ bool OursOrNew(Db& db, bool& hasSchema, std::string& problem) {
 }
 
 bool Insert(Db& db, Statement& st, const HistoryRun& run) {
-  sqlite3_reset(st.Get());
+  Lib().reset(st.Get());
   st.Text(1, run.at);
   st.Text(2, run.student);
   st.Text(3, run.lesson);
@@ -175,7 +242,7 @@ bool Insert(Db& db, Statement& st, const HistoryRun& run) {
   st.Int(10, run.items);
   st.Int(11, run.abandoned ? 1 : 0);
   st.Int(12, run.passage);
-  const int rc = sqlite3_step(st.Get());
+  const int rc = Lib().step(st.Get());
   db.Set(rc == SQLITE_DONE ? SQLITE_OK : rc);
   return db.Ok();
 }
@@ -226,7 +293,7 @@ bool AppendHistoryRuns(const fs::path& file, const std::vector<HistoryRun>& runs
   ok = ok && db.Exec("COMMIT");
   if (!ok) {
     if (problem.empty()) problem = db.Problem();
-    sqlite3_exec(db.Get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (db.Get()) Lib().exec(db.Get(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
   return ok;
 }
@@ -251,7 +318,7 @@ HistoryRead ReadHistoryRuns(const fs::path& file, const HistoryFilter& filter,
   st.Text(2, filter.lesson);
   st.Text(3, filter.since);
   int rc;
-  while ((rc = sqlite3_step(st.Get())) == SQLITE_ROW) {
+  while ((rc = Lib().step(st.Get())) == SQLITE_ROW) {
     HistoryRun r;
     r.at = st.TextAt(0);
     r.student = st.TextAt(1);

@@ -23,7 +23,10 @@ void DefineEditorButtons(ScreenUse use) {
       {.slot = editbutton::kMove, .place = InMenuBar(35), .label = Cp("Déplacer"), .hotKey = 'D'},
       {.slot = editbutton::kDelete, .place = InMenuBar(50), .label = "Supprimer", .hotKey = 'S'},
       {.slot = editbutton::kView, .place = InMenuBar(65), .label = "Voir", .hotKey = 'V'},
-      {.slot = editbutton::kEnter, .place = InMenuBar(65), .label = " [ENTREE]", .hotKey = key::kEnter},
+      {.slot = editbutton::kEnter,
+       .place = InMenuBar(65),
+       .label = " [ENTREE]",
+       .hotKey = key::kEnter},
       // The list area: a click anywhere on the list chooses it.
       {.slot = editbutton::kListArea, .place = {.left = 3, .top = 3, .width = 75, .height = 19}},
       // Ctrl+R alone, without a button on the screen.

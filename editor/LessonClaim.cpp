@@ -5,8 +5,8 @@
 #include "editor/AskYesNo.h"
 #include "editor/EditorContext.h"
 #include "editor/LessonRecovery.h"
-#include "shared/lesson/FileLock.h"
 #include "shared/engine/LessonLoad.h"
+#include "shared/lesson/FileLock.h"
 #include "shared/platform/Cp850.h"
 
 namespace ombi {

@@ -5,9 +5,9 @@
 #include "editor/AskYesNo.h"
 #include "editor/EditLineRange.h"
 #include "editor/EditorContext.h"
+#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/lesson/LessonFileName.h"
-#include "shared/engine/LessonLoad.h"
 #include "shared/lesson/LessonWriter.h"
 #include "shared/platform/Cp850.h"
 

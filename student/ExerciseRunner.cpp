@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shared/classroom/Scoring.h"
 #include "shared/classroom/StudentButtons.h"
 #include "shared/classroom/StudentScreens.h"
 #include "shared/engine/BuildWordTable.h"
@@ -14,7 +15,6 @@
 #include "shared/screen/Menu.h"
 #include "shared/screen/Windows.h"
 #include "student/HistoryKeeping.h"
-#include "shared/classroom/Scoring.h"
 #include "student/StudentContext.h"
 
 namespace ombi {

@@ -9,12 +9,12 @@
 #include "shared/lesson/FileBytes.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
+#include "shared/results/ResultsTool.h"
 #include "student/StudentProgram.h"
 #include "tests/support/LessonFiles.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
-#include "shared/results/ResultsTool.h"
 #include "viewer/ViewerProgram.h"
 
 namespace ombi {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "shared/classroom/RunHistory.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/engine/ExerciseKinds.h"
 #include "shared/platform/Cp850.h"
 #include "student/ExerciseRunner.h"
 #include "student/StudentProgram.h"
-#include "shared/classroom/StudentRecords.h"
 #include "tests/support/NotingPlatform.h"
 #include "tests/support/StudentDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shared/classroom/Scoring.h"
 #include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/ExerciseList.h"
-#include "shared/classroom/Scoring.h"
 
 namespace ombi {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "student/StudentProgram.h"
 #include "shared/classroom/StudentRecords.h"
+#include "student/StudentProgram.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/NotingPlatform.h"
 #include "tests/support/StudentDir.h"

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "shared/classroom/RunHistory.h"
+#include "shared/classroom/StudentFile.h"
+#include "shared/classroom/StudentRecords.h"
 #include "shared/lesson/FileBytes.h"
 #include "shared/platform/Cp850.h"
 #include "shared/platform/ScriptedPlatform.h"
-#include "shared/classroom/StudentFile.h"
+#include "shared/results/ResultsTool.h"
 #include "student/StudentProgram.h"
-#include "shared/classroom/StudentRecords.h"
 #include "tests/support/LessonRecords.h"
 #include "tests/support/StudentDir.h"
-#include "shared/results/ResultsTool.h"
 
 namespace ombi {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <sstream>
 
-#include "tests/support/GeneratedClass.h"
 #include "shared/speech/Synthesiser.h"
+#include "tests/support/GeneratedClass.h"
 #include "tests/support/WebServerTest.h"
 
 namespace ombi::webtest {

@@ -55,11 +55,11 @@ struct ExerciseKind {
   bool content = false;                     // the teacher types content lines after the parameters
   bool helpKey = true;                      // the status line shows "F1-Aide" for it
   int fixedScore = kScoredFromHelpAndTime;  // every run scores this
-  bool rewritesBlocks = false;        // its routine fills the word table's blocks with its own
-                                      // material: the runner builds them again after it
-  bool freeRun = false;               // consecutive directives of one entry play as one run (X)
-  bool choosesWords = false;          // its items are the words it chooses by its minimum length
-                                      // and lists: a run that counted none offered nothing
+  bool rewritesBlocks = false;  // its routine fills the word table's blocks with its own
+                                // material: the runner builds them again after it
+  bool freeRun = false;         // consecutive directives of one entry play as one run (X)
+  bool choosesWords = false;    // its items are the words it chooses by its minimum length
+                                // and lists: a run that counted none offered nothing
   // What the editor asks for a Number line, UTF-8.
   std::string_view numberPrompt = "Avance effacement de (nombre de caractères) : ";
   ExerciseRoutine routine = nullptr;  // nullptr: not yet built

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "shared/classroom/RunHistory.h"
-#include "shared/lesson/FileBytes.h"
 #include "shared/classroom/Scoring.h"
 #include "shared/classroom/StudentFile.h"
 #include "shared/classroom/StudentRecords.h"
+#include "shared/lesson/FileBytes.h"
 #include "shared/results/ResultsTool.h"
 
 namespace ombi::support {

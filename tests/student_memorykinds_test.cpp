@@ -84,12 +84,6 @@ TEST_F(MemoryKindsInOmbi, RecitationThroughCommencerWithOneHelp) {
   EXPECT_EQ(slot.score, Score(1, 5, slot.time));
 }
 
-}  // namespace
-}  // namespace ombi
-
-namespace ombi {
-namespace {
-
 using SpokenDictationInOmbi = support::KindRun;
 
 const std::vector<std::string> kSpoken = {"[Le chat]", "Le chat dort.", "*", "&T", "2", "&Z"};
@@ -110,6 +104,19 @@ TEST_F(SpokenDictationInOmbi, WithVoiceOneF1AndOneWrongCheckCostTwoHelps) {
   EXPECT_EQ(slot.help, 2 * 100 / 11);
   EXPECT_LT(slot.time, 22);
   EXPECT_EQ(slot.score, Score(2, 11, slot.time));
+}
+
+TEST_F(SpokenDictationInOmbi, EscapedItScoresNothing) {
+  Script s = Commencer();
+  s.Wait(1000).Type("Le").Key("Esc");
+  s.Snap("menu").Type("f").Type("CM1").Key("Enter").Key("Enter");
+  auto p = PlayLesson(kSpoken, s, true, {"V"});
+  ASSERT_TRUE(p->Exited()) << p->Report();
+  EXPECT_GE(p->Hushes(), 1);  // nothing more is said once it is left
+  const ResultSlot slot = FirstSlot();
+  EXPECT_EQ(slot.code, "T");
+  EXPECT_EQ(slot.passages, 1);
+  EXPECT_EQ(slot.score, 0);
 }
 
 TEST_F(SpokenDictationInOmbi, WithoutVoiceItIsImpossibleAndNothingIsRecorded) {

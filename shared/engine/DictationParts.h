@@ -8,6 +8,12 @@
 
 namespace ombi {
 
+// A part's answer field, in both dictations: 232 characters, three rows.
+inline constexpr int kPartAnswerMax = 232;
+// The model written quickly, 20 ms a letter: again after a check in DICTEE,
+// as the correction in DICTEE ORALE.
+inline constexpr int kModelSpeedQuick = 3;
+
 // Plays a part, now in the word table's part block under its block's title;
 // false when the pupil escaped.
 using PartPlayer = std::function<bool(const std::string& title)>;

@@ -26,9 +26,7 @@ namespace ombi {
 namespace {
 
 constexpr int kSpeedSlow = 1;       // 80 ms a letter: the model first written
-constexpr int kSpeedQuick = 3;      // 20 ms a letter: the model written again
 constexpr int kFieldTitleRow = 10;  // the field's title: nine rows under the model's
-constexpr int kMaxAnswer = 232;
 
 // Where a part is drawn after its title, and where its first letter stands.
 struct PartPlace {
@@ -106,7 +104,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
     const AnswerResult typed = TakeAnswer(ctx,
                                           {.col = at.col,
                                            .row = at.row,
-                                           .maxLength = kMaxAnswer,
+                                           .maxLength = kPartAnswerMax,
                                            .fieldRole = kRoleNormal,
                                            .exitRole = kRoleNormal,
                                            .helpKind = HelpKind::kCover,
@@ -123,7 +121,7 @@ bool RunPart(Context& ctx, const std::string& title, int lead) {
       scr.GotoXY(1, r);
       scr.ClrEol();
     }
-    ShowModel(ctx, title, part, lineEnds, kSpeedQuick);
+    ShowModel(ctx, title, part, lineEnds, kModelSpeedQuick);
     if (!correct) {
       ErrorTone(ctx);
       ++HelpCounter(ctx);

@@ -20,8 +20,6 @@ namespace ombi {
 namespace {
 
 constexpr int kDefaultTimes = 2, kMaxTimes = 3;
-constexpr int kSpeedQuick = 3;  // 20 ms a letter: the model written as a correction
-constexpr int kMaxAnswer = 232;
 constexpr int kFieldRows = 3;  // 232 characters take at most three rows
 constexpr int kWrongChecksBeforeModel = 2;
 
@@ -43,7 +41,7 @@ bool RunPart(Context& ctx, const std::string& title, int times) {
     const AnswerResult typed = TakeAnswer(ctx,
                                           {.col = 1,
                                            .row = fieldRow,
-                                           .maxLength = kMaxAnswer,
+                                           .maxLength = kPartAnswerMax,
                                            .fieldRole = kRoleNormal,
                                            .exitRole = kRoleNormal,
                                            .helpKind = HelpKind::kNone},
@@ -64,7 +62,7 @@ bool RunPart(Context& ctx, const std::string& title, int times) {
     ++HelpCounter(ctx);
     if (++wrong == kWrongChecksBeforeModel) {
       // The correction: the model written whole under the field.
-      ShowBlock(ctx, part, fieldRow + kFieldRows + 1, 1, kSpeedQuick);
+      ShowBlock(ctx, part, fieldRow + kFieldRows + 1, 1, kModelSpeedQuick);
     }
   }
   return true;

@@ -1,6 +1,5 @@
 #include "shared/classroom/RunHistory.h"
 
-#include <dlfcn.h>
 #include <signal.h>
 #include <sqlite3.h>
 
@@ -9,9 +8,9 @@
 #include <map>
 #include <system_error>
 #include <thread>
-#include <type_traits>
 
 #include "shared/platform/Cp850.h"
+#include "shared/platform/RuntimeLibrary.h"
 
 namespace ombi {
 
@@ -71,39 +70,33 @@ struct Sqlite {
   decltype(&sqlite3_column_text) column_text = nullptr;
   decltype(&sqlite3_column_bytes) column_bytes = nullptr;
   decltype(&sqlite3_reset) reset = nullptr;
+  bool whole = false;  // every function found
 };
 
 // Null when the library or one of its functions is missing.
 const Sqlite* LoadSqlite() {
   static const Sqlite loaded = [] {
     Sqlite l;
-    void* so = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!so) return l;
-    auto take = [so](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
-    };
-    take(l.open_v2, "sqlite3_open_v2");
-    take(l.busy_handler, "sqlite3_busy_handler");
-    take(l.close, "sqlite3_close");
-    take(l.exec, "sqlite3_exec");
-    take(l.prepare_v2, "sqlite3_prepare_v2");
-    take(l.step, "sqlite3_step");
-    take(l.column_int, "sqlite3_column_int");
-    take(l.finalize, "sqlite3_finalize");
-    take(l.errmsg, "sqlite3_errmsg");
-    take(l.errstr, "sqlite3_errstr");
-    take(l.bind_text, "sqlite3_bind_text");
-    take(l.bind_int, "sqlite3_bind_int");
-    take(l.column_text, "sqlite3_column_text");
-    take(l.column_bytes, "sqlite3_column_bytes");
-    take(l.reset, "sqlite3_reset");
+    RuntimeLibrary so("libsqlite3.so.0");
+    so.Take(l.open_v2, "sqlite3_open_v2")
+        .Take(l.busy_handler, "sqlite3_busy_handler")
+        .Take(l.close, "sqlite3_close")
+        .Take(l.exec, "sqlite3_exec")
+        .Take(l.prepare_v2, "sqlite3_prepare_v2")
+        .Take(l.step, "sqlite3_step")
+        .Take(l.column_int, "sqlite3_column_int")
+        .Take(l.finalize, "sqlite3_finalize")
+        .Take(l.errmsg, "sqlite3_errmsg")
+        .Take(l.errstr, "sqlite3_errstr")
+        .Take(l.bind_text, "sqlite3_bind_text")
+        .Take(l.bind_int, "sqlite3_bind_int")
+        .Take(l.column_text, "sqlite3_column_text")
+        .Take(l.column_bytes, "sqlite3_column_bytes")
+        .Take(l.reset, "sqlite3_reset");
+    l.whole = so.Whole();
     return l;
   }();
-  const bool whole = loaded.open_v2 && loaded.busy_handler && loaded.close && loaded.exec &&
-                     loaded.prepare_v2 && loaded.step && loaded.column_int && loaded.finalize &&
-                     loaded.errmsg && loaded.errstr && loaded.bind_text && loaded.bind_int &&
-                     loaded.column_text && loaded.column_bytes && loaded.reset;
-  return whole ? &loaded : nullptr;
+  return loaded.whole ? &loaded : nullptr;
 }
 
 // The library, once a database is open (Db makes sure it is loaded).

@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 
+#include "shared/platform/RuntimeLibrary.h"
 #include "shared/speech/SpeechText.h"
 
 #if OMBI_SPEECH
-#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 #endif
 
@@ -53,26 +52,23 @@ struct Espeak {
   decltype(&espeak_Synth) synth = nullptr;
   decltype(&espeak_Cancel) cancel = nullptr;
 
+  bool whole = false;  // every function found
+
   // Null when the library or one of its functions is missing.
   static const Espeak* Load() {
     static const Espeak loaded = [] {
       Espeak e;
-      void* lib = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
-      if (!lib) return e;
-      auto take = [lib](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      };
-      take(e.initialize, "espeak_Initialize");
-      take(e.setVoiceByName, "espeak_SetVoiceByName");
-      take(e.setSynthCallback, "espeak_SetSynthCallback");
-      take(e.setParameter, "espeak_SetParameter");
-      take(e.synth, "espeak_Synth");
-      take(e.cancel, "espeak_Cancel");
+      RuntimeLibrary lib("libespeak-ng.so.1");
+      lib.Take(e.initialize, "espeak_Initialize")
+          .Take(e.setVoiceByName, "espeak_SetVoiceByName")
+          .Take(e.setSynthCallback, "espeak_SetSynthCallback")
+          .Take(e.setParameter, "espeak_SetParameter")
+          .Take(e.synth, "espeak_Synth")
+          .Take(e.cancel, "espeak_Cancel");
+      e.whole = lib.Whole();
       return e;
     }();
-    const bool whole = loaded.initialize && loaded.setVoiceByName && loaded.setSynthCallback &&
-                       loaded.setParameter && loaded.synth && loaded.cancel;
-    return whole ? &loaded : nullptr;
+    return loaded.whole ? &loaded : nullptr;
   }
 };
 
